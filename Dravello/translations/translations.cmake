@@ -1,13 +1,38 @@
 # Translation files beside the program: its own, compiled from the .ts
-# sources in this folder (filled by lupdate as texts appear), and the
-# toolkit's, copied from the Qt installation under the names the program
-# looks for.
+# sources in this folder, and the toolkit's, copied from the Qt installation
+# under the names the program looks for.
+#
+# The .ts files are extracted from the sources and forms and committed. After
+# changing the program's texts, extract them again and translate what is new:
+#   cmake --build build --target update_translations
+#   cmake --build build --target unfinished_translations   (lists what is left)
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
 file(GLOB DRAVELLO_TS_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.ts)
 set_source_files_properties(${DRAVELLO_TS_FILES} PROPERTIES OUTPUT_LOCATION ${CMAKE_CURRENT_BINARY_DIR})
 qt_add_lrelease(dravello_core TS_FILES ${DRAVELLO_TS_FILES} QM_FILES_OUTPUT_VARIABLE DRAVELLO_QM_FILES)
 install(FILES ${DRAVELLO_QM_FILES} DESTINATION ${DRAVELLO_INSTALL_PROGRAMDIR})
+
+# English is the source language: its catalogue holds only plural forms.
+set(DRAVELLO_SOURCE_TS_FILE ${CMAKE_CURRENT_LIST_DIR}/dravello_en.ts)
+set(DRAVELLO_TRANSLATED_TS_FILES ${DRAVELLO_TS_FILES})
+list(REMOVE_ITEM DRAVELLO_TRANSLATED_TS_FILES ${DRAVELLO_SOURCE_TS_FILE})
+# No line numbers: they would change with every edit of the sources.
+set(DRAVELLO_LUPDATE_OPTIONS -no-obsolete -locations none)
+set(DRAVELLO_TEXT_SOURCES ${DRAVELLO_CORE_SOURCES} ${DRAVELLO_FORMS} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+qt_add_lupdate(dravello_core TS_FILES ${DRAVELLO_TRANSLATED_TS_FILES} SOURCES ${DRAVELLO_TEXT_SOURCES}
+  OPTIONS ${DRAVELLO_LUPDATE_OPTIONS})
+qt_add_lupdate(Dravello TS_FILES ${DRAVELLO_SOURCE_TS_FILE} SOURCES ${DRAVELLO_TEXT_SOURCES}
+  OPTIONS ${DRAVELLO_LUPDATE_OPTIONS} -pluralonly)
+
+# Prints, per catalogue, the messages that still want a translation.
+set(list_commands)
+foreach(ts IN LISTS DRAVELLO_TRANSLATED_TS_FILES)
+  get_filename_component(name ${ts} NAME)
+  list(APPEND list_commands COMMAND ${CMAKE_COMMAND} -E echo "== ${name}"
+    COMMAND Qt6::lconvert -no-finished -no-obsolete -locations none -i ${ts})
+endforeach()
+add_custom_target(unfinished_translations ${list_commands} VERBATIM)
 
 get_target_property(DRAVELLO_QTPATHS Qt6::qtpaths IMPORTED_LOCATION)
 execute_process(COMMAND ${DRAVELLO_QTPATHS} --query QT_INSTALL_TRANSLATIONS
