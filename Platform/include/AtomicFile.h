@@ -5,10 +5,11 @@
 
 namespace Platform {
 
-// Replaces the file's content: writes a temporary file in the same folder,
-// checks every write, flushes it to disk and renames it over the file, so
-// the old content stays whole until the new one is complete. False (and the
-// file untouched) when any step fails.
+// Replaces the file's content as Pelm::replaceFile does (a temporary file in
+// the same folder, every write checked, flushed to disk and renamed over the
+// file, links followed), so the old content stays whole until the new one is
+// complete and a killed write leaves nothing behind. A new file is made
+// readable by all (0644). False (and the file untouched) when any step fails.
 bool writeFileAtomically(const std::string& path, const std::string& content);
 
 } // namespace Platform
