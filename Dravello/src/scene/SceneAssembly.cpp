@@ -1,0 +1,151 @@
+#include "SceneAssembly.h"
+
+#include "DocumentGraphicModel.h"
+#include "GraphicsItemsGroup.h"
+#include "GuiSlices.h"
+
+#include <QCoreApplication>
+
+#include <deque>
+#include <utility>
+
+namespace {
+
+// Items made or deleted between two looks at the clock.
+constexpr int kItemsPerClockLook = 64;
+
+// The scenes waiting to be deleted, oldest first.
+class SceneDisposal : public QObject {
+public:
+    static SceneDisposal& instance()
+    {
+        static SceneDisposal* disposal = nullptr;
+        if (!disposal) {
+            disposal = new SceneDisposal;
+            // Runs first thing in the application object's destructor, while
+            // the toolkit can still tear scenes down.
+            qAddPostRoutine([] {
+                delete disposal;
+                disposal = nullptr;
+            });
+        }
+        return *disposal;
+    }
+
+    ~SceneDisposal() override
+    {
+        m_slices.stop();
+        for (DocumentGraphicModel* scene : m_scenes)
+            delete scene;
+    }
+
+    void add(DocumentGraphicModel* scene)
+    {
+        m_scenes.push_back(scene);
+        if (!m_slices.isRunning())
+            m_slices.start([this](const QDeadlineTimer& deadline) { return deleteUntil(deadline); });
+    }
+
+private:
+    bool deleteUntil(const QDeadlineTimer& deadline)
+    {
+        int sinceClockLook = 0;
+        if (!m_scenes.empty())
+            // As in SceneAssembly: the items that go ask for no updates of their own.
+            m_scenes.front()->update();
+        while (!m_scenes.empty()) {
+            DocumentGraphicModel* scene = m_scenes.front();
+            // The last child first: its group then lets go of it at once.
+            QGraphicsItem* stroke = lastStroke(*scene);
+            if (stroke) {
+                delete stroke;
+            } else {
+                delete scene;
+                m_scenes.pop_front();
+            }
+            if (++sinceClockLook == kItemsPerClockLook) {
+                sinceClockLook = 0;
+                if (deadline.hasExpired())
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    static QGraphicsItem* lastStroke(const DocumentGraphicModel& scene)
+    {
+        const QList<GraphicsItemsGroup*>& groups = scene.layerGroups();
+        for (auto group = groups.crbegin(); group != groups.crend(); ++group) {
+            const QList<QGraphicsItem*> strokes = (*group)->childItems();
+            if (!strokes.isEmpty())
+                return strokes.last();
+        }
+        return nullptr;
+    }
+
+    std::deque<DocumentGraphicModel*> m_scenes;
+    GuiSlices m_slices;
+};
+
+} // namespace
+
+void disposeSceneInSlices(DocumentGraphicModel* scene)
+{
+    if (scene)
+        SceneDisposal::instance().add(scene);
+}
+
+SceneAssembly::SceneAssembly(InkDrawing drawing, const QRectF& paper)
+    : m_drawing(std::move(drawing)),
+      m_scene(std::make_unique<DocumentGraphicModel>(m_drawing.pen(), m_drawing.isOutline(), paper))
+{
+    // A scene without a rectangle of its own works out the area of all its
+    // items at every turn of the event loop in which it grew.
+    m_scene->setSceneRect(m_drawing.area());
+}
+
+SceneAssembly::~SceneAssembly() { disposeSceneInSlices(m_scene.release()); }
+
+bool SceneAssembly::buildUntil(const QDeadlineTimer& deadline)
+{
+    if (m_complete)
+        return true;
+    if (m_layer == m_drawing.layerCount()) {
+        // Done in the slice after the last sort, which may have taken long.
+        m_complete = m_sortedLayers == m_scene->layerGroups().size();
+        if (!m_complete)
+            sortNextLayer();
+        return m_complete;
+    }
+    std::vector<StrokeShape>& strokes = m_drawing.strokes();
+    // One update of the whole scene: the items added in this slice then ask
+    // for none of their own, which the scene would otherwise sort out item
+    // by item at every turn of the event loop.
+    m_scene->update();
+    int sinceClockLook = 0;
+    for (; m_layer < m_drawing.layerCount(); ++m_layer, m_group = nullptr) {
+        if (!m_group)
+            m_group = m_scene->appendLayerGroup();
+        for (; m_next < m_drawing.layerEnd(m_layer); ++m_next) {
+            if (++sinceClockLook == kItemsPerClockLook) {
+                sinceClockLook = 0;
+                if (deadline.hasExpired())
+                    return false;
+            }
+            m_scene->appendStroke(m_group, std::move(strokes[m_next]));
+        }
+    }
+    m_scene->finishBuilding(m_drawing.area());
+    m_drawing.strokes() = {};
+    return false;
+}
+
+// A group sorts its children by stacking order when they are first asked
+// for, a while for a layer of very many strokes: each layer in a slice of
+// its own, before anything else asks.
+void SceneAssembly::sortNextLayer()
+{
+    m_scene->layerGroups().at(m_sortedLayers++)->childItems();
+}
+
+DocumentGraphicModel* SceneAssembly::takeScene() { return m_complete ? m_scene.release() : nullptr; }
