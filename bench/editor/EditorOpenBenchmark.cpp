@@ -1,0 +1,299 @@
+// Opening a sketch in the editor of the real main window, shown offscreen at
+// the testers' 1600 x 1000, by a double click on its thumbnail:
+// - a 52k-point WPI sketch and an InkML file at the reader's caps (600,000
+//   traces, about 45 MB): the time until the editor view has painted the
+//   whole sketch and the longest gap between the turns of a GUI-thread
+//   timer meanwhile, against reading the file's bytes in the same run;
+// - a 63 MB WPI file: the process's peak memory while it opens, while it
+//   opens again after going back to the browser, and what stays resident
+//   after going back, against the memory of its ink document alone.
+//
+// Targets: gaps of at most 100 ms (52k points) and 250 ms (600k traces); a
+// peak of at most 1.5 GB for the 63 MB file and no higher when it opens
+// again; going back gives the editor's share back.
+
+#include "DocumentGraphicModel.h"
+#include "DocumentSerializer.h"
+#include "GuiGapMeter.h"
+#include "InkMLDefinitions.h"
+#include "LoaderTestSupport.h"
+#include "PaintWatchingApplication.h"
+#include "WindowTestSupport.h"
+#include "ZoomingGraphicsView.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGraphicsView>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using windowtest::WindowRig;
+
+namespace {
+
+constexpr double kSketchGapTargetMs = 100.0;
+constexpr double kCapsGapTargetMs = 250.0;
+constexpr double kPeakTargetMB = 1500.0;
+constexpr int kWindowWidth = 1600;
+constexpr int kWindowHeight = 1000;
+constexpr int kLoadWaitMs = 120000;
+
+enum class SketchKind { Points52k = 0, Traces600k = 1, Wpi63MB = 2 };
+
+double milliseconds(const QElapsedTimer& clock) { return clock.nsecsElapsed() / 1e6; }
+
+PaintWatchingApplication& application() { return PaintWatchingApplication::get(); }
+
+// Rows of 90-point strokes in three layers.
+void write52kPointSketch(const std::string& path)
+{
+    sketchtest::wpiSketch(loadertest::sketchOf(52000 / 90, 90, 3)).writeTo(path);
+}
+
+// 600,000 one-point traces over an A4 page: about 45 MB.
+void write600kTraceSketch(const std::string& path)
+{
+    sketchtest::SketchSpec sketch(1);
+    sketch[0].reserve(600000);
+    for (int t = 0; t < 600000; ++t)
+        sketch[0].push_back({{100.0 + t % 1900, 100.0 + (t / 1900) % 2700, 500u}});
+    Pelm::DefaultInkMLDefinitions definitions;
+    if (!Pelm::DocumentWriter::writeToFile(path.c_str(), sketchtest::makeDocument(sketch), definitions))
+        throw std::runtime_error("cannot write " + path);
+}
+
+// Samples as the receiver sends them (coordinate, pressure, time, a tilt
+// every fourth sample), 32,000 strokes of 100: about 63 MB.
+void write63MBSketch(const std::string& path)
+{
+    testsupport::WpiBuilder file;
+    file.descriptor();
+    std::uint32_t time = 0;
+    for (int s = 0; s < 32000; ++s) {
+        if (s % 4000 == 0 && s > 0)
+            file.newLayer();
+        file.penDown();
+        for (int i = 0; i < 100; ++i) {
+            file.point(static_cast<std::int16_t>(1000 + (s % 150) * 120 + i * 9),
+                       static_cast<std::int16_t>(500 + (s / 150) % 200 * 70 + (i * i) % 50));
+            file.pressure(static_cast<std::uint16_t>(2000 + 30 * i),
+                          testsupport::WpiBuilder::quarterPressure);
+            file.timestamp(time++ & 0xFFFFFF);
+            if (i % 4 == 0)
+                file.tilt(static_cast<std::int8_t>(i % 50 - 25), 12);
+        }
+        file.penUp();
+    }
+    file.writeTo(path);
+}
+
+// A started window whose documents folder holds the one sketch.
+class SketchWindow {
+public:
+    explicit SketchWindow(SketchKind kind) : m_rig(QStringList{})
+    {
+        const char* name = kind == SketchKind::Traces600k ? "caps.inkml"
+                           : kind == SketchKind::Wpi63MB  ? "large.wpi"
+                                                          : "sketch.wpi";
+        m_path = m_rig.sketch(QString::fromLatin1(name));
+        const std::string file = m_path.toStdString();
+        if (kind == SketchKind::Points52k)
+            write52kPointSketch(file);
+        else if (kind == SketchKind::Traces600k)
+            write600kTraceSketch(file);
+        else
+            write63MBSketch(file);
+        m_rig.shownSketches = 1;
+        if (!m_rig.start(kLoadWaitMs))
+            throw std::runtime_error("the sketch's thumbnail did not come");
+        m_rig.window->resize(kWindowWidth, kWindowHeight);
+        settle();
+    }
+
+    const QString& path() const { return m_path; }
+    WindowRig& rig() { return m_rig; }
+
+    // Double-clicks the thumbnail and waits until the editor view has
+    // painted the sketch; the longest GUI-thread gap meanwhile, in ms.
+    double open(double* openMs = nullptr)
+    {
+        PreviewThumbnailList* list = m_rig.thumbnails();
+        QGraphicsView* view = m_rig.editor()->m_layers_graphics_view;
+        list->setCurrentRow(0);
+        const QPoint centre = list->visualItemRect(list->item(0)).center();
+        QEventLoop loop;
+        application().watched = view->viewport();
+        application().onPainted = [&] {
+            if (shown())
+                loop.quit();
+        };
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, &loop, [&] { loop.exit(1); });
+        giveUp.start(kLoadWaitMs);
+        GuiGapMeter meter;
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+        const bool timedOut = !shown() && loop.exec() != 0;
+        const double gap = meter.longestMs();
+        if (openMs)
+            *openMs = milliseconds(clock);
+        application().onPainted = nullptr;
+        application().watched = nullptr;
+        if (timedOut)
+            throw std::runtime_error("the sketch did not open");
+        return gap;
+    }
+
+    void back()
+    {
+        m_rig.editor()->m_back2preview_btn->click();
+        settle();
+    }
+
+    static void settle(int ms = 500)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+private:
+    // The editor page shows the sketch with its scene, wholly drawn.
+    bool shown() const
+    {
+        const MetadataPtr record = m_rig.editor()->getCurrentMetaDataPtr();
+        auto* view = static_cast<ZoomingGraphicsView*>(m_rig.editor()->m_layers_graphics_view);
+        return m_rig.window->currentPage() == 1 && record.GetData() && record->m_filePath == m_path
+            && record->m_graphicModel.GetData()
+            && view->scene() == static_cast<QGraphicsScene*>(record->m_graphicModel.GetData())
+            && (!view->paintsInSlices() || view->pictureIsCurrent());
+    }
+
+    WindowRig m_rig;
+    QString m_path;
+};
+
+double plainReadMs(const QString& path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    benchmark::DoNotOptimize(bytes.data());
+    return milliseconds(clock);
+}
+
+// From the double click to the painted sketch; back to the browser between
+// iterations (untimed).
+void BM_OpenInEditor(benchmark::State& state)
+{
+    const auto kind = static_cast<SketchKind>(state.range(0));
+    SketchWindow window(kind);
+    double openMs = 0.0;
+    double gapMs = 0.0;
+    double readMs = 0.0;
+    for (auto _ : state) {
+        double ms = 0.0;
+        gapMs = std::max(gapMs, window.open(&ms));
+        state.SetIterationTime(ms / 1e3);
+        openMs += ms;
+        readMs += plainReadMs(window.path());
+        window.back();
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double target = kind == SketchKind::Points52k ? kSketchGapTargetMs : kCapsGapTargetMs;
+    state.counters["open_ms"] = openMs / n;
+    state.counters["open_ratio"] = openMs / readMs;
+    state.counters["gap_ms"] = gapMs;
+    state.counters["gap_ratio"] = gapMs / (readMs / n);
+    state.counters["read_ms"] = readMs / n;
+    state.counters["gap_within_target"] = gapMs <= target;
+}
+
+// The process's resident memory now, and its peak since the last
+// resetPeakMemory(), in MB.
+double memoryMB(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(std::string(field).size())) / 1024.0;
+    return 0.0;
+}
+double residentMB() { return memoryMB("VmRSS:"); }
+double peakMB() { return memoryMB("VmHWM:"); }
+void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The resident memory the sketch's ink document takes alone, in MB.
+double documentMB(const QString& path)
+{
+    SketchWindow::settle();
+    const double before = residentMB();
+    DocumentMetaData record(path);
+    if (!record.loadDocumentFromFile())
+        throw std::runtime_error("the sketch did not load");
+    return residentMB() - before;
+}
+
+void BM_EditorMemory(benchmark::State& state)
+{
+    SketchWindow window(SketchKind::Wpi63MB);
+    for (auto _ : state) {
+        const double browsing = residentMB();
+        resetPeakMemory();
+        window.open();
+        const double firstPeak = peakMB();
+        const double opened = residentMB();
+        window.back();
+        const double afterBack = residentMB();
+        resetPeakMemory();
+        window.open();
+        const double secondPeak = peakMB();
+        window.back();
+        const double document = documentMB(window.path());
+
+        state.counters["browsing_MB"] = browsing;
+        state.counters["open_peak_MB"] = firstPeak;
+        state.counters["opened_MB"] = opened;
+        state.counters["reopen_peak_MB"] = secondPeak;
+        state.counters["held_after_back_MB"] = afterBack - browsing;
+        state.counters["document_MB"] = document;
+        state.counters["open_growth_ratio"] = (firstPeak - browsing) / document;
+        state.counters["peak_within_target"] = firstPeak <= kPeakTargetMB && secondPeak <= kPeakTargetMB;
+    }
+}
+
+// First, while the process has held nothing bigger.
+BENCHMARK(BM_EditorMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenInEditor)
+    ->ArgNames({"traces600k"})
+    ->Arg(static_cast<int>(SketchKind::Points52k))
+    ->Arg(static_cast<int>(SketchKind::Traces600k))
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    PaintWatchingApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
