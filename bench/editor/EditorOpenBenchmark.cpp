@@ -4,14 +4,15 @@
 //   traces, about 45 MB): the time until the editor view has painted the
 //   whole sketch and the longest gap between the turns of a GUI-thread
 //   timer meanwhile, against reading the file's bytes in the same run;
-// - a 63 MB WPI file, as dense in points as the receiver's packets allow:
-//   the process's peak memory while it opens, while it opens again after
-//   going back to the browser, and what stays resident after going back,
-//   against the memory of its ink document alone.
+// - a 63 MB WPI file, as dense in points as the receiver's packets allow,
+//   and the InkML file at the caps: the process's peak memory while it
+//   opens, while it opens again after going back to the browser, and what
+//   stays resident after going back, against the memory of its ink
+//   document alone.
 //
 // Targets: gaps of at most 100 ms (52k points) and 250 ms (600k traces); a
-// peak of at most 1.5 GB for the 63 MB file and no higher when it opens
-// again; going back gives the editor's share back.
+// peak of at most 1.5 GB for either file and no higher when it opens again;
+// going back gives the editor's share back.
 
 #include "DocumentGraphicModel.h"
 #include "DocumentSerializer.h"
@@ -217,7 +218,7 @@ double documentMB(const QString& path)
 
 void BM_EditorMemory(benchmark::State& state)
 {
-    SketchWindow window(SketchKind::Wpi63MB);
+    SketchWindow window(static_cast<SketchKind>(state.range(0)));
     for (auto _ : state) {
         const double browsing = ProcessMemory::residentMB();
         ProcessMemory::restartPeak();
@@ -244,7 +245,12 @@ void BM_EditorMemory(benchmark::State& state)
 }
 
 // First, while the process has held nothing bigger.
-BENCHMARK(BM_EditorMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorMemory)
+    ->ArgNames({"sketch"})
+    ->Arg(static_cast<int>(SketchKind::Wpi63MB))
+    ->Arg(static_cast<int>(SketchKind::Traces600k))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenInEditor)
     ->ArgNames({"traces600k"})
     ->Arg(static_cast<int>(SketchKind::Points52k))
