@@ -76,7 +76,7 @@ void TestMainWindowStart::browserPageShowsTheFolderCommands()
     QVERIFY(!visibleEntries(rig->part<QMenu>("menuFile")->actions()).contains("Save"));
     QVERIFY(rig->action("actionPreferences")->isEnabled());
     QTest::qWait(50);
-    QVERIFY(window.grab().save("/tmp/mainwindow-browser.png"));
+    QVERIFY(window.grab().save("mainwindow-browser.png"));
 }
 
 void TestMainWindowStart::editorPageShowsTheEditingCommands()
@@ -91,7 +91,7 @@ void TestMainWindowStart::editorPageShowsTheEditingCommands()
     QVERIFY(!rig->action("actionPreferences")->isEnabled());
     QVERIFY(!rig->action("actionFileTree")->isVisible());
     QTest::qWait(50);
-    QVERIFY(window.grab().save("/tmp/mainwindow-editor.png"));
+    QVERIFY(window.grab().save("mainwindow-editor.png"));
 
     rig->editor()->m_back2preview_btn->click();
     QCOMPARE(window.currentPage(), 0);
