@@ -244,7 +244,8 @@ void BM_EditorMemory(benchmark::State& state)
     }
 }
 
-// First, while the process has held nothing bigger.
+// First, while the process has held nothing bigger; the InkML row comes
+// second, so its browsing figure carries what the heap kept of the first.
 BENCHMARK(BM_EditorMemory)
     ->ArgNames({"sketch"})
     ->Arg(static_cast<int>(SketchKind::Wpi63MB))
