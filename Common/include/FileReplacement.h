@@ -1,7 +1,10 @@
 #ifndef PELM_FILEREPLACEMENT_H
 #define PELM_FILEREPLACEMENT_H
 
+#include "FileError.h"
+
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/types.h>
@@ -22,7 +25,7 @@ namespace Pelm {
 // while its writer lives, and a later replacement of the same target
 // removes those left by writers that are gone. Every write and the final
 // sync are checked: after any failure commit() is false, the temporary
-// file is removed and the target is left as it was.
+// file is removed, the target is left as it was, and error() says why.
 class FileReplacement {
 public:
     explicit FileReplacement(const std::string& path);
@@ -44,24 +47,45 @@ public:
     // Puts the written content in the target's place; false when anything
     // failed on the way, the target then being as it was. Once only.
     bool commit();
+    // As commit(), but the written and synced file is first handed to
+    // accept under a path that opens it anew for reading (so what is read
+    // comes from the file system, not from what this process wrote); it
+    // takes the target's place only when accept returns true, and otherwise
+    // error() is FileError::rejectedByCheck.
+    using Check = std::function<bool(const std::string& writtenPath)>;
+    bool commit(const Check& accept);
+
+    // Why the replacement failed: an errno value or a FileError reason;
+    // 0 while nothing has failed.
+    int error() const { return failure; }
 
 private:
     class Temporary;
     void open(const std::string& path, const mode_t* newFileMode);
+    bool fail(int reason);
 
     std::string target;
     std::unique_ptr<Temporary> temporary;
-    bool failed = false;
+    int failure = 0;
 };
 
-// The whole replacement of the file at path by content, as above.
-bool replaceFile(const std::string& path, const std::string& content);
-bool replaceFile(const std::string& path, const std::string& content, mode_t newFileMode);
+// The whole replacement of the file at path by content, as above; why it
+// failed goes to *why when given.
+bool replaceFile(const std::string& path, const std::string& content, FileError* why = nullptr);
+bool replaceFile(const std::string& path, const std::string& content, mode_t newFileMode,
+                 FileError* why = nullptr);
 
 // Replaces the file at path by a copy of the file at source, as above. The
 // source must be a regular file (or a link to one); it is opened without
-// waiting (RegularFile), so a FIFO or a device is refused unread.
-bool replaceFileByCopy(const std::string& path, const std::string& source);
+// waiting (RegularFile), so a FIFO or a device is refused unread. The copy
+// is read back and compared with the source byte for byte before it takes
+// the target's name; one that differs (FileError::rejectedByCheck) never
+// does.
+bool replaceFileByCopy(const std::string& path, const std::string& source, FileError* why = nullptr);
+
+// Whether the two files hold the same bytes; false when either cannot be
+// read.
+bool sameFileContents(const std::string& first, const std::string& second);
 
 } // namespace Pelm
 

@@ -1,6 +1,8 @@
 #ifndef PELM_REGULARFILE_H
 #define PELM_REGULARFILE_H
 
+#include "FileError.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,6 +23,9 @@ public:
 
     // False when the path could not be opened or names no regular file.
     bool isOpen() const { return fd >= 0; }
+    // Why the file is not open: the errno of the open, or
+    // FileError::notRegularFile; 0 when it is open.
+    int openError() const { return error; }
     // The open descriptor, -1 when not open; it stays owned by this object.
     int descriptor() const { return fd; }
     // The size fstat gave at opening.
@@ -38,6 +43,7 @@ public:
 
 private:
     int fd = -1;
+    int error = 0;
     std::uint64_t bytes = 0;
 };
 

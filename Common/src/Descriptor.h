@@ -30,13 +30,16 @@ private:
 };
 
 // Writes all the bytes, going on after short writes and interruptions;
-// false as soon as a write fails (a full disk, a file size limit).
+// false as soon as a write fails (a full disk, a file size limit), with
+// errno saying why.
 inline bool writeAll(int fd, const char* data, std::size_t left)
 {
     while (left > 0) {
         const ssize_t n = ::write(fd, data, left);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = EIO;
         if (n <= 0)
             return false;
         data += n;

@@ -142,8 +142,8 @@ class FileReplacement::Temporary {
 public:
     explicit Temporary(const std::string& target_) : target(target_), stem(temporaryStem(target_))
     {
-        if (!openUnnamed())
-            openNamed();
+        if (!openUnnamed() && !openNamed())
+            openError = errno;
     }
     ~Temporary()
     {
@@ -154,9 +154,19 @@ public:
     Temporary& operator=(const Temporary&) = delete;
 
     int descriptor() const { return file.get(); }
+    // Why no temporary file could be made (an errno value).
+    int whyNotOpen() const { return openError; }
 
-    // Gives the written (and synced) file the target's name; false (and the
-    // temporary file removed) on failure. The rename comes before the close,
+    // A path that opens the written file anew: its name, or for a file
+    // without one the link to its descriptor.
+    std::string readablePath() const
+    {
+        return path.empty() ? "/proc/self/fd/" + std::to_string(file.get()) : path;
+    }
+
+    // Gives the written (and synced) file the target's name; false (errno
+    // saying why, and the temporary file removed) on failure. The rename
+    // comes before the close,
     // so that the file stays locked while it has a temporary name.
     bool replaceTarget()
     {
@@ -197,6 +207,7 @@ private:
             path.clear();
         }
         file.reset();
+        errno = EEXIST;
         return false;
     }
 
@@ -231,6 +242,7 @@ private:
     const std::string target;
     const std::string stem;
     Descriptor file;
+    int openError = 0;
     // The temporary file's name; empty while it has none.
     std::string path;
 };
@@ -243,24 +255,36 @@ FileReplacement::~FileReplacement() = default;
 
 void FileReplacement::open(const std::string& path, const mode_t* newFileMode)
 {
-    if (path.empty())
+    if (path.empty()) {
+        fail(ENOENT);
         return;
+    }
     const std::optional<std::string> found = endOfLinks(path);
-    if (!found)
+    if (!found) {
+        fail(ELOOP);
         return;
+    }
     target = *found;
     // Only a regular file is replaced; the check opens nothing, so a FIFO
     // or a device never makes it wait. A file we may not write stays as it
     // is, although its folder would let us replace it.
     struct stat existing;
     const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && (!S_ISREG(existing.st_mode) || ::access(target.c_str(), W_OK) != 0))
+    if (exists && !S_ISREG(existing.st_mode)) {
+        fail(FileError::notRegularFile);
         return;
+    }
+    if (exists && ::access(target.c_str(), W_OK) != 0) {
+        fail(errno);
+        return;
+    }
 
     removeAbandonedTemporaries(target);
     auto opened = std::make_unique<Temporary>(target);
-    if (opened->descriptor() < 0)
+    if (opened->descriptor() < 0) {
+        fail(opened->whyNotOpen());
         return;
+    }
     // Setting the permission bits may fail on a file system without them
     // (the receiver's FAT volume), which is no reason to fail the save.
     if (exists)
@@ -272,50 +296,104 @@ void FileReplacement::open(const std::string& path, const mode_t* newFileMode)
 
 bool FileReplacement::isOpen() const { return temporary != nullptr; }
 
-bool FileReplacement::write(const char* data, std::size_t size)
+bool FileReplacement::fail(int reason)
 {
-    if (!temporary || failed)
-        return false;
-    failed = !writeAll(temporary->descriptor(), data, size);
-    return !failed;
+    if (failure == 0)
+        failure = reason != 0 ? reason : EIO;
+    return false;
 }
 
-bool FileReplacement::commit()
+bool FileReplacement::write(const char* data, std::size_t size)
+{
+    if (!temporary || failure != 0)
+        return false;
+    return writeAll(temporary->descriptor(), data, size) || fail(errno);
+}
+
+bool FileReplacement::commit() { return commit(Check()); }
+
+bool FileReplacement::commit(const Check& accept)
 {
     const std::unique_ptr<Temporary> written = std::move(temporary);
-    if (!written || failed || ::fsync(written->descriptor()) != 0 || !written->replaceTarget())
-        return false;
+    if (!written || failure != 0)
+        return fail(EBADF);
+    if (::fsync(written->descriptor()) != 0)
+        return fail(errno);
+    if (accept && !accept(written->readablePath()))
+        return fail(FileError::rejectedByCheck);
+    if (!written->replaceTarget())
+        return fail(errno);
     syncFolder(folderOf(target));
     return true;
 }
 
-bool replaceFile(const std::string& path, const std::string& content)
+namespace {
+
+bool reported(bool done, const FileReplacement& replacement, FileError* why)
+{
+    if (!done && why)
+        why->code = replacement.error();
+    return done;
+}
+
+bool replaceWith(FileReplacement& replacement, const std::string& content, FileError* why)
+{
+    return reported(replacement.write(content) && replacement.commit(), replacement, why);
+}
+
+} // namespace
+
+bool replaceFile(const std::string& path, const std::string& content, FileError* why)
 {
     FileReplacement replacement(path);
-    return replacement.write(content) && replacement.commit();
+    return replaceWith(replacement, content, why);
 }
 
-bool replaceFile(const std::string& path, const std::string& content, mode_t newFileMode)
+bool replaceFile(const std::string& path, const std::string& content, mode_t newFileMode, FileError* why)
 {
     FileReplacement replacement(path, newFileMode);
-    return replacement.write(content) && replacement.commit();
+    return replaceWith(replacement, content, why);
 }
 
-bool replaceFileByCopy(const std::string& path, const std::string& source)
+bool replaceFileByCopy(const std::string& path, const std::string& source, FileError* why)
 {
     const RegularFile from(source.c_str());
-    if (!from.isOpen())
+    if (!from.isOpen()) {
+        if (why)
+            why->code = from.openError();
         return false;
+    }
     FileReplacement replacement(path);
     std::string chunk;
     for (;;) {
-        if (!from.readChunk(chunk, copyChunkBytes))
+        if (!from.readChunk(chunk, copyChunkBytes)) {
+            if (why)
+                why->code = errno != 0 ? errno : EIO;
             return false;
+        }
         if (chunk.empty())
-            return replacement.commit();
+            break;
         if (!replacement.write(chunk))
-            return false;
+            return reported(false, replacement, why);
     }
+    const bool copied = replacement.commit(
+        [&source](const std::string& written) { return sameFileContents(written, source); });
+    return reported(copied, replacement, why);
+}
+
+bool sameFileContents(const std::string& first, const std::string& second)
+{
+    const RegularFile a(first.c_str());
+    const RegularFile b(second.c_str());
+    if (!a.isOpen() || !b.isOpen() || a.size() != b.size())
+        return false;
+    std::string chunkOfA, chunkOfB;
+    do {
+        if (!a.readChunk(chunkOfA, copyChunkBytes) || !b.readChunk(chunkOfB, copyChunkBytes) ||
+            chunkOfA != chunkOfB)
+            return false;
+    } while (!chunkOfA.empty());
+    return true;
 }
 
 } // namespace Pelm

@@ -9,15 +9,24 @@ namespace Pelm {
 
 RegularFile::RegularFile(const char* path)
 {
-    if (!path)
+    if (!path) {
+        error = ENOENT;
         return;
+    }
     const int opened = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (opened < 0)
+    if (opened < 0) {
+        error = errno;
         return;
+    }
     struct stat status;
+    if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0) {
+        error = FileError::notRegularFile;
+        ::close(opened);
+        return;
+    }
     const int flags = ::fcntl(opened, F_GETFL);
-    if (::fstat(opened, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0 ||
-        flags < 0 || ::fcntl(opened, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    if (flags < 0 || ::fcntl(opened, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        error = errno;
         ::close(opened);
         return;
     }

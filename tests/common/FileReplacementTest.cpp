@@ -181,11 +181,12 @@ TEST(FileReplacement, FullDiskFailsAndKeepsTheOldFile)
     const std::set<std::string> before = namesIn(dir.path());
 
     bool replaced, created, copiedOver, pieceByPiece;
+    Pelm::FileError whyReplaced, whyCopied;
     {
         const testsupport::FileSizeLimit fullDisk(1000);
-        replaced = Pelm::replaceFile(existing.string(), std::string(3000, 'n'));
+        replaced = Pelm::replaceFile(existing.string(), std::string(3000, 'n'), &whyReplaced);
         created = Pelm::replaceFile(fresh.string(), std::string(3000, 'n'));
-        copiedOver = Pelm::replaceFileByCopy(copied.string(), source.string());
+        copiedOver = Pelm::replaceFileByCopy(copied.string(), source.string(), &whyCopied);
         Pelm::FileReplacement replacement(existing.string());
         const bool firstFits = replacement.write(std::string(800, 'a'));
         pieceByPiece = firstFits && !replacement.write(std::string(800, 'b')) && !replacement.write("c") &&
@@ -195,6 +196,8 @@ TEST(FileReplacement, FullDiskFailsAndKeepsTheOldFile)
     EXPECT_FALSE(created);
     EXPECT_FALSE(copiedOver);
     EXPECT_TRUE(pieceByPiece) << "a write after the failed one, or the commit, succeeded";
+    EXPECT_EQ(whyReplaced.code, EFBIG);
+    EXPECT_EQ(whyCopied.code, EFBIG);
     EXPECT_EQ(readText(existing), old);
     EXPECT_EQ(readText(copied), old);
     EXPECT_EQ(namesIn(dir.path()), before);
@@ -224,8 +227,10 @@ TEST(FileReplacement, RefusesTargetsThatAreNotRegularFilesAtOnce)
     for (const fs::path& target : {fifo, fifoLink, deviceLink, socketPath, folder}) {
         SCOPED_TRACE(target.filename().string());
         const testsupport::FifoWatchdog watchdog(fifo.string());
-        EXPECT_FALSE(Pelm::replaceFile(target.string(), "sketch"));
+        Pelm::FileError why;
+        EXPECT_FALSE(Pelm::replaceFile(target.string(), "sketch", &why));
         EXPECT_FALSE(watchdog.fired()) << "the save waited for a reader";
+        EXPECT_EQ(why.code, Pelm::FileError::notRegularFile);
     }
     ::close(socketFd);
     EXPECT_TRUE(fs::is_fifo(fifo));
@@ -259,4 +264,66 @@ TEST(FileReplacement, CopyRefusesASourceThatIsNotARegularFileAtOnce)
     ASSERT_TRUE(Pelm::replaceFileByCopy(destination.string(), regular.string()));
     EXPECT_EQ(readText(destination), "new sketch");
     EXPECT_EQ(namesIn(dir.path()), (std::set<std::string>{"pipe.wpi", "link.wpi", "copy.wpi", "sketch.wpi"}));
+}
+
+// The check before the name reads the written file anew from the file
+// system, with or without unnamed temporary files; a file it rejects never
+// takes the target's name, and nothing is left of it.
+TEST(FileReplacement, CheckBeforeTheNameDecidesWhetherTheFileIsPutInPlace)
+{
+    ScratchDir dir;
+    FolderWithoutUnnamedFiles plainFolder(dir.path());
+    const struct {
+        const char* name;
+        fs::path folder;
+        bool usable;
+    } folders[] = {{"unnamed temporary", dir.path(), supportsUnnamedFiles(dir.path())},
+                   {"named temporary", plainFolder.path(), plainFolder.usable()}};
+    for (const auto& folder : folders) {
+        SCOPED_TRACE(folder.name);
+        if (!folder.usable)
+            continue;
+        const fs::path target = folder.folder / "sketch.hlv";
+        writeText(target, "old");
+        const std::set<std::string> before = namesIn(folder.folder);
+        for (const bool accepted : {false, true}) {
+            SCOPED_TRACE(accepted ? "accepted" : "rejected");
+            Pelm::FileReplacement replacement(target.string());
+            ASSERT_TRUE(replacement.write("new sketch"));
+            std::string seen;
+            const bool committed = replacement.commit([&](const std::string& written) {
+                seen = readText(written);
+                return accepted;
+            });
+            EXPECT_EQ(seen, "new sketch");
+            EXPECT_EQ(committed, accepted);
+            EXPECT_EQ(readText(target), accepted ? "new sketch" : "old");
+            EXPECT_EQ(replacement.error(), accepted ? 0 : Pelm::FileError::rejectedByCheck);
+            EXPECT_EQ(namesIn(folder.folder), before);
+        }
+    }
+}
+
+// Why a replacement could not start: the target's folder is missing, or the
+// target may not be written.
+TEST(FileReplacement, SaysWhyItCouldNotStart)
+{
+    ScratchDir dir;
+    const fs::path readOnly = dir.path() / "read-only.hlv";
+    writeText(readOnly, "old");
+    fs::permissions(readOnly, fs::perms::owner_read);
+    const struct {
+        const char* name;
+        fs::path target;
+        int code;
+    } cases[] = {{"missing folder", dir.path() / "gone" / "sketch.hlv", ENOENT},
+                 {"read-only file", readOnly, EACCES}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.code == EACCES && ::geteuid() == 0)
+            continue; // root may write any file
+        Pelm::FileError why;
+        EXPECT_FALSE(Pelm::replaceFile(c.target.string(), "new", &why));
+        EXPECT_EQ(why.code, c.code);
+    }
 }

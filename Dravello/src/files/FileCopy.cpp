@@ -1,50 +1,35 @@
 #include "FileCopy.h"
 
 #include "FileReplacement.h"
-#include "RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 namespace {
 
-constexpr std::size_t kChunkSize = 64 * 1024;
-
 std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-bool sameContents(const std::string& first, const std::string& second)
-{
-    const Pelm::RegularFile a(first.c_str());
-    const Pelm::RegularFile b(second.c_str());
-    if (!a.isOpen() || !b.isOpen() || a.size() != b.size())
-        return false;
-    std::string chunkOfA, chunkOfB;
-    do {
-        if (!a.readChunk(chunkOfA, kChunkSize) || !b.readChunk(chunkOfB, kChunkSize) || chunkOfA != chunkOfB)
-            return false;
-    } while (!chunkOfA.empty());
-    return true;
-}
 
 } // namespace
 
-bool replaceFileWith(const QString& path, const QByteArray& content)
+bool replaceFileWith(const QString& path, const QByteArray& content, Pelm::FileError* why)
 {
-    return Pelm::replaceFile(localPath(path), content.toStdString());
+    return Pelm::replaceFile(localPath(path), content.toStdString(), why);
 }
 
-bool copyFileChecked(const QString& source, const QString& destination)
+bool copyFileChecked(const QString& source, const QString& destination, Pelm::FileError* why)
 {
-    if (isSameFile(source, destination))
+    if (isSameFile(source, destination)) {
+        if (why)
+            why->code = EEXIST;
         return false;
-    const std::string from = localPath(source);
-    const std::string to = localPath(destination);
-    return Pelm::replaceFileByCopy(to, from) && sameContents(from, to);
+    }
+    return Pelm::replaceFileByCopy(localPath(destination), localPath(source), why);
 }
 
 bool isSameFile(const QString& first, const QString& second)
