@@ -1,5 +1,7 @@
 # Shared by the install checks: failures name what is wrong and stop the check.
 set -euo pipefail
+# A command that stops a check through set -e says which it was.
+trap 'echo "FAIL: ${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND ended with status $?" >&2' ERR
 
 fail() {
     echo "FAIL: $*" >&2
