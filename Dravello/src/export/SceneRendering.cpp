@@ -69,6 +69,12 @@ bool savePicture(const QPixmap& picture, const QString& path, const char* format
     });
 }
 
+bool keepsTransparency(const QString& format)
+{
+    const QByteArray name = format.toUpper().toUtf8();
+    return name == "PNG" || isTiff(name);
+}
+
 std::unique_ptr<DocumentGraphicModel> inkSceneOf(const DocumentMetaData& record)
 {
     const DocumentGraphicModel* shown = record.m_graphicModel.GetData();

@@ -32,6 +32,10 @@ bool writeRenderedFile(const QString& path, const std::function<bool(QIODevice&)
 // quality 100.
 bool savePicture(const QPixmap& picture, const QString& path, const char* format);
 
+// Whether pictures in the format (any case) keep transparent pixels; the
+// others would make them black.
+bool keepsTransparency(const QString& format);
+
 // What is written out of a sketch: its own ink in the record's pen, with the
 // paper, area, rotation, shift and shown layers of the record's scene but
 // none of the highlight or scrubber colours the editor puts on it. The
