@@ -1,12 +1,14 @@
 // The editor view: zoom, rotation, keys, context menu, navigation and the
 // player tab.
 
+#include "CornerMarks.h"
 #include "EditorTestSupport.h"
 #include "EnvironmentOverride.h"
 #include "IEMailClient.h"
 #include "PlayerDocument.h"
 #include "RecordingFileManager.h"
 #include "ScratchDir.h"
+#include "SketchInkWriter.h"
 #include "SketchMail.h"
 #include "WhenModal.h"
 
@@ -22,6 +24,7 @@
 #include <functional>
 
 using namespace editortest;
+using namespace sketchtest;
 
 namespace {
 
@@ -145,13 +148,65 @@ private slots:
         QCOMPARE(f.record->m_graphicModel->paintRotation(), -45);
         QVERIFY(f.editor->isDocumentChanged());
 
+        // A whole turn is no turn: the scene holds the one turn that the
+        // editor, Save and Save As read.
         EditorFixture g;
         g.open(numberedSketch({1}));
         QSignalSpy fullTurn(g.editor.get(), &LayerManager::signalSaveEnable);
         for (int i = 0; i < 8; ++i)
             g.editor->rotateClockwise();
         QCOMPARE(g.editor->getRotation(), 0);
-        QCOMPARE(fullTurn.last()[0].toBool(), true);
+        QCOMPARE(g.record->m_graphicModel->paintRotation(), 0);
+        QCOMPARE(sceneRotation(*g.record.GetData()), 0);
+        QCOMPARE(fullTurn.last()[0].toBool(), false);
+        QVERIFY(!g.editor->isDocumentChanged());
+    }
+
+    void turnedSketchIsWholeOnTheSheetInViewAndPlayer_data()
+    {
+        QTest::addColumn<int>("steps");
+        for (int steps : {0, 1, 2, 4, 6})
+            QTest::addRow("%d degrees", steps * 45) << steps;
+    }
+
+    // After each turn the editor's view shows the turned paper whole, every
+    // corner mark on it; the player shows every mark too.
+    void turnedSketchIsWholeOnTheSheetInViewAndPlayer()
+    {
+        QFETCH(int, steps);
+        EditorFixture f;
+        f.record = cornerMarksRecord(QStringLiteral("/sketches/marks.hlv"));
+        f.editor->init(f.record);
+        f.editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.editor.get()));
+        for (int i = 0; i < steps; ++i)
+            f.editor->rotateClockwise();
+        const int degrees = steps * 45;
+        QCOMPARE(f.editor->getRotation(), degrees);
+
+        QGraphicsView* view = f.editor->m_layers_graphics_view;
+        const QImage shown = view->viewport()->grab().toImage();
+        const QTransform toView = view->viewportTransform();
+        const QRectF page = toView.mapRect(turnedPaperBox(degrees));
+        QStringList faults = cornerMarkFaults(shown, degrees, page, toView);
+        // The sheet turned: white just inside each corner of the paper.
+        const double x = kPaperWidth / 2 - 30;
+        const double y = kPaperHeight / 2 - 30;
+        for (const QPointF& corner : {QPointF(-x, -y), QPointF(x, -y), QPointF(x, y), QPointF(-x, y)}) {
+            const QPoint at = toView.map(turn(degrees).map(corner)).toPoint();
+            if (!shown.rect().contains(at) || shown.pixelColor(at) != QColor(Qt::white))
+                faults << QStringLiteral("no paper at (%1, %2)").arg(at.x()).arg(at.y());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+
+        f.editor->m_groups_tab->setCurrentIndex(1);
+        f.editor->m_player_wgt->gotoLastStrokePlayerSlot();
+        QGraphicsView* player = f.editor->m_player_view;
+        QCoreApplication::processEvents();
+        const QImage played = player->viewport()->grab().toImage();
+        const QTransform toPlayer = player->viewportTransform();
+        faults = cornerMarkFaults(played, degrees, toPlayer.mapRect(turnedPaperBox(degrees)), toPlayer);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 
     void turningBackKeepsOtherChangesSavable()

@@ -57,6 +57,8 @@ private slots:
     void saveGenericAsksAndWritesByTheSuffix();
     void failedPictureKeepsTheOldFile();
     void pictureIsTransparentWhereNothingIsDrawn();
+    void picturesAreCompressedWithoutLoss_data();
+    void picturesAreCompressedWithoutLoss();
     void pdfPageIsThePaperInMillimetres_data();
     void pdfPageIsThePaperInMillimetres();
     void svgMeasuresThePaperInMillimetres();
@@ -164,6 +166,32 @@ void tst_FileExports::pictureIsTransparentWhereNothingIsDrawn()
     QCOMPARE(QImage(target).pixelColor(100, 100), QColor(Qt::white));
 }
 
+void tst_FileExports::picturesAreCompressedWithoutLoss_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("png") << "png";
+    QTest::newRow("tiff") << "tiff";
+}
+
+// Decoded, the file holds the picture's pixels exactly (those of the BMP,
+// which is not compressed), in a twentieth of their bytes at most.
+void tst_FileExports::picturesAreCompressedWithoutLoss()
+{
+    QFETCH(QString, suffix);
+    const auto written = [this](const QString& name) {
+        env->saveAnswer = env->path(name.toStdString());
+        return ExportFormats(env->services()).SaveGeneric(sketch) ? QImage(env->saveAnswer) : QImage();
+    };
+    const QImage uncompressed = written("drawing.bmp");
+    const QImage compressed = written("drawing." + suffix);
+    QVERIFY(!uncompressed.isNull() && !compressed.isNull());
+    QCOMPARE(compressed.convertToFormat(QImage::Format_RGB32),
+             uncompressed.convertToFormat(QImage::Format_RGB32));
+    const qint64 pixelBytes = qint64(compressed.width()) * compressed.height() * 4;
+    const qint64 fileBytes = QFileInfo(env->saveAnswer).size();
+    QVERIFY2(fileBytes * 20 <= pixelBytes, qPrintable(QStringLiteral("%1 bytes").arg(fileBytes)));
+}
+
 void tst_FileExports::pdfPageIsThePaperInMillimetres_data()
 {
     QTest::addColumn<QRectF>("paper");
@@ -224,6 +252,7 @@ void tst_FileExports::fullDiskIsReportedAndKeepsTheOldFile_data()
     QTest::newRow("pdf") << "pdf";
     QTest::newRow("svg") << "svg";
     QTest::newRow("png") << "png";
+    QTest::newRow("tiff") << "tiff";
 }
 
 // A full disk (a file size limit here) is a failure the user is told of,

@@ -3,6 +3,7 @@
 
 #include "ExportFormats.h"
 #include "ExportTestSupport.h"
+#include "FileSizeLimit.h"
 #include "GraphicsItemsGroup.h"
 #include "PrivateFolder.h"
 
@@ -172,9 +173,14 @@ void tst_PhotoshopHandOff::scriptTheDesktopCannotOpenIsReported()
 
 void tst_PhotoshopHandOff::pictureThatCannotBeSavedIsReported()
 {
-    // Without layers and paper the scene is empty: no picture can be made.
-    const MetadataPtr sketch = makeSketch({}, env->path("empty.wpi"), false);
-    QVERIFY(!ExportFormats(env->services()).AdobePhotoshopExport(sketch));
+    const MetadataPtr sketch = makeSketch(threeLayers(), env->path("harbour.wpi"));
+    bool exported;
+    {
+        // Room for the folder record, none for a picture.
+        const testsupport::FileSizeLimit fullDisk(512);
+        exported = ExportFormats(env->services()).AdobePhotoshopExport(sketch);
+    }
+    QVERIFY(!exported);
     QCOMPARE(env->prompt.texts(), QStringList{"The picture " + handOffFolder()
                                               + "/background.png could not be written."});
     QVERIFY(opened->urls.isEmpty());

@@ -148,8 +148,7 @@ bool LayerManager::buildLM(bool fit)
     for (GraphicsItemsGroup* group : m_layerGroups)
         group->setPainted(false);
 
-    m_iconSize = dividedSize(model->paperRectangle());
-    m_detailed_layers_list->setIconSize(m_iconSize);
+    shapeIconsLikeThePage(*model);
     m_detailed_layers_list->setSpacing(20);
 
     Pelm::Document* document = inkDocument();
@@ -184,6 +183,12 @@ bool LayerManager::buildLM(bool fit)
 
     model->updateStrokesRect();
     return connected;
+}
+
+void LayerManager::shapeIconsLikeThePage(const DocumentGraphicModel& model)
+{
+    m_iconSize = dividedSize(model.pageRectangle());
+    m_detailed_layers_list->setIconSize(m_iconSize);
 }
 
 void LayerManager::fitViewToScene(bool fit)
@@ -567,13 +572,12 @@ void LayerManager::cleanBeforeClose()
 void LayerManager::clearUndo()
 {
     m_undoStack.clear();
-    m_rotation = 0;
     m_tagChanged = false;
 }
 
 bool LayerManager::isDocumentChanged() const
 {
-    return m_undoStack.canUndo() || m_rotation != 0 || m_tagChanged;
+    return m_undoStack.canUndo() || getRotation() != 0 || m_tagChanged;
 }
 
 MetadataPtr LayerManager::getCurrentMetaDataPtr() { return m_currentMetaData; }

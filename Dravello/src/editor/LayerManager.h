@@ -78,7 +78,8 @@ public:
     void resetLayerTools();
     void connectDetailedLayerList(bool on);
 
-    // Forgets the undo steps, the rotation and the name and tag changes.
+    // Forgets the undo steps and the name and tag changes. The turn is the
+    // sketch's own (its scene's) and goes with it.
     void clearUndo();
     bool isDocumentChanged() const;
     // A new reference to the edited sketch (empty when none).
@@ -120,7 +121,8 @@ public slots:
     void saveDocumentAsSlot();
     void renameCurrentLayerSlot();
     void showEditTagSlot();
-    int getRotation() const { return m_rotation; }
+    // The turn of the sketch's scene in whole degrees; 0 without a sketch.
+    int getRotation() const;
 
     void createLayersFromScrubberSlot();
     void mergeLayersSlot();
@@ -183,6 +185,8 @@ private:
     void fitViewToScene(bool fit);
     void layOutWindowNow();
     void fitPageIntoView();
+    // The layer icons take the shape of the sketch's page.
+    void shapeIconsLikeThePage(const DocumentGraphicModel& model);
     void setMainViewTitle();
     void setTitle(const QString& path, const Pelm::Document* document);
     using Annotations = std::map<std::string, std::string>;
@@ -217,7 +221,6 @@ private:
     double m_fitScale = 1.0;
     // The view shows the page as fitted on opening: no zoom since.
     bool m_pageFitted = false;
-    int m_rotation = 0;
     bool m_tagChanged = false;
     QList<int> m_selectedRows;
     QSize m_iconSize{-1, -1};

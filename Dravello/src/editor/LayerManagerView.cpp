@@ -75,18 +75,27 @@ void LayerManager::rotateClockwise() { rotateBy(m_rotate_step); }
 
 void LayerManager::rotateCounterclockwise() { rotateBy(-m_rotate_step); }
 
+int LayerManager::getRotation() const
+{
+    const DocumentGraphicModel* model = sceneModel();
+    return model ? model->paintRotation() : 0;
+}
+
 void LayerManager::rotateBy(int step)
 {
     // Nothing to turn while no sketch is shown (one being opened).
     DocumentGraphicModel* model = sceneModel();
     if (!model)
         return;
-    m_rotation = (m_rotation + step) % 360;
     model->setPaintRotation(step);
+    shapeIconsLikeThePage(*model);
     buildThumbnails();
     updateAll();
+    // Fitted again: the whole turned page and all the ink.
+    fitPageIntoView();
+    m_rememberedMatrix = m_layers_graphics_view->transform();
     // Back at 0 degrees there may still be other changes to save.
-    emit signalSaveEnable(model->paintRotation() != 0 || isDocumentChanged());
+    emit signalSaveEnable(isDocumentChanged());
 }
 
 void LayerManager::enableForwardButton(bool enable)

@@ -67,6 +67,16 @@ bool writeDrawing(const QString& label, const QString& path, Draw draw)
     return written;
 }
 
+bool isWide(const QRectF& rect) { return rect.width() > rect.height(); }
+
+// The turn made a paper that is not wide lie on its side: it prints on a
+// landscape page. Other pages print as an unturned paper always has, on the
+// printer's own orientation.
+bool laidOnItsSide(const DocumentGraphicModel& scene)
+{
+    return isWide(scene.pageRectangle()) && !isWide(scene.paperRectangle());
+}
+
 // What is written of a record that holds a scene, else null.
 std::unique_ptr<DocumentGraphicModel> writtenSceneOf(const MetadataPtr& sketch)
 {
@@ -118,12 +128,12 @@ bool ExportFormats::SaveGeneric(MetadataPtr sketch)
     if (suffix.isEmpty())
         warnUser(QStringLiteral("Invlaid extension"), "Check ext , saving file " + chosen);
 
-    const QRectF paper = scene->paperRectangle();
+    const QRectF page = scene->pageRectangle();
     if (suffix == "pdf" || suffix == "PDF")
-        return SaveAsPDF(scene.get(), chosen, paper);
+        return SaveAsPDF(scene.get(), chosen, page);
     if (suffix == "svg" || suffix == "SVG")
-        return SaveAsSVG(scene.get(), chosen, paper);
-    return SaveAsSuffix(scene.get(), chosen, suffix.toUpper(), paper);
+        return SaveAsSVG(scene.get(), chosen, page);
+    return SaveAsSuffix(scene.get(), chosen, suffix.toUpper(), page);
 }
 
 bool ExportFormats::SaveAsPDF(QGraphicsScene* scene, QString& path, QRectF rect)
@@ -156,7 +166,9 @@ bool ExportFormats::SaveAsSuffix(QGraphicsScene* scene, QString path, QString fo
 {
     ExportProgress progress(tr("Saving document as %1").arg(format), 10);
     QPixmap picture(truncatedSize(rect.size()));
-    picture.fill(Qt::transparent);
+    // Where the page shows no paper (the corners beside a paper turned by 45
+    // degrees), a format without transparency shows white rather than black.
+    picture.fill(keepsTransparency(format) ? Qt::transparent : Qt::white);
     const bool drawn = paintScene(picture, scene, rect);
     progress.setValue(5);
     const QByteArray formatName = format.toUpper().toUtf8();
@@ -180,13 +192,15 @@ bool ExportFormats::PrintFile(MetadataPtr sketch)
     return PrintScene(scene.get(), printer);
 }
 
-bool ExportFormats::PrintScene(QGraphicsScene* scene, QPrinter& printer)
+bool ExportFormats::PrintScene(DocumentGraphicModel* scene, QPrinter& printer)
 {
     ExportProgress progress(tr("Printing Sketch"), 10);
     printer.setResolution(kDotsPerInch);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    if (scene && laidOnItsSide(*scene))
+        printer.setPageOrientation(QPageLayout::Landscape);
     progress.setValue(2);
-    const bool printed = paintScene(printer, scene, QRectF());
+    const bool printed = scene && paintScene(printer, scene, scene->pageRectangle());
     progress.setValue(10);
     if (!printed)
         tellUser(tr("The sketch could not be printed."));

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 
+class DocumentGraphicModel;
 class QGraphicsScene;
 class QPrinter;
 
@@ -23,8 +24,9 @@ public:
     explicit ExportFormats(const ExportServices& services);
     ~ExportFormats();
 
-    // Asks for a file name and writes the sketch's paper by the name's
-    // suffix: PDF, SVG or a picture (PNG, JPG, BMP, TIFF).
+    // Asks for a file name and writes the sketch's page (the box of its
+    // turned paper) by the name's suffix: PDF, SVG or a picture (PNG, JPG,
+    // BMP, TIFF).
     bool SaveGeneric(MetadataPtr sketch);
 
     // `rect` of the scene, in tenths of a millimetre, as a one-page PDF of
@@ -33,14 +35,17 @@ public:
     // `rect` of the scene, in tenths of a millimetre, as an SVG of that size.
     static bool SaveAsSVG(QGraphicsScene* scene, QString& path, QRectF rect);
     // `rect` of the scene as a picture of that many pixels, in the format
-    // named (case-insensitively) by `format`, on a transparent ground.
+    // named (case-insensitively) by `format`, on a transparent ground (white
+    // for formats without transparency).
     static bool SaveAsSuffix(QGraphicsScene* scene, QString path, QString format, QRectF rect);
 
-    // Prints the sketch's whole scene on A4 on the default printer, without
-    // a print dialog.
+    // Prints the sketch's page on A4 on the default printer, without a print
+    // dialog.
     static bool PrintFile(MetadataPtr sketch);
-    // Prints the scene on A4 on the given printer.
-    static bool PrintScene(QGraphicsScene* scene, QPrinter& printer);
+    // Prints the scene's page (the box of its turned paper) fitted on A4 on
+    // the given printer: on a landscape page when the turn laid the paper on
+    // its side.
+    static bool PrintScene(DocumentGraphicModel* scene, QPrinter& printer);
 
     // Writes the sketch as an InkML file, turned by the scene's rotation and
     // moved back by the centring shift; appends ".hlv" to `path` unless it

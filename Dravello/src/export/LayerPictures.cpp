@@ -66,7 +66,7 @@ bool LayerPictures::write(const QString& folder, ExportProgress& progress, QStri
 
 QSize LayerPictures::pictureSize() const
 {
-    return truncatedSize(m_model.sceneRect().size());
+    return truncatedSize(m_model.pageRectangle().size());
 }
 
 bool LayerPictures::writeLayer(int index, const QString& path)
@@ -74,7 +74,7 @@ bool LayerPictures::writeLayer(int index, const QString& path)
     m_model.setLayerPaintMode(index, true);
     QPixmap picture(pictureSize());
     picture.fill(Qt::transparent);
-    const bool saved = paintScene(picture, &m_model, QRectF()) && savePng(picture, path);
+    const bool saved = paintScene(picture, &m_model, m_model.pageRectangle()) && savePng(picture, path);
     m_model.setLayerPaintMode(index, false);
     return saved;
 }

@@ -9,7 +9,7 @@
 class DocumentGraphicModel;
 class ExportProgress;
 
-// Draws a sketch's scene apart into PNG pictures of the scene rectangle: a
+// Draws a sketch's scene apart into PNG pictures of its page: a
 // white "background.png", and for layer i of n layers "<n - i>.png" holding
 // only that layer on a transparent ground. The paper, the background brush
 // and every layer's painted flag are put back as they were when the object

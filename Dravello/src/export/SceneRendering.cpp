@@ -2,14 +2,37 @@
 
 #include "DocumentGraphicModel.h"
 #include "DocumentMetaData.h"
-#include "FileCopy.h"
+#include "FileReplacementDevice.h"
 #include "GraphicsItemsGroup.h"
 
 #include <QBuffer>
 #include <QGraphicsScene>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPixmap>
 #include <QTransform>
+
+namespace {
+
+constexpr int kJpegQuality = 100;
+// Qt's TIFF writer: 1 is LZW, lossless.
+constexpr int kTiffLzw = 1;
+
+bool isTiff(const QByteArray& format) { return format == "TIFF" || format == "TIF"; }
+
+bool encodePicture(const QImage& picture, const QByteArray& format, QIODevice& device)
+{
+    QImageWriter writer(&device, format);
+    if (format == "JPG" || format == "JPEG")
+        writer.setQuality(kJpegQuality);
+    else if (isTiff(format))
+        writer.setCompression(kTiffLzw);
+    // PNG at zlib's default level; quality 100 would store the pixels
+    // uncompressed.
+    return writer.write(picture);
+}
+
+} // namespace
 
 bool paintScene(QPaintDevice& device, QGraphicsScene* scene, const QRectF& source)
 {
@@ -27,17 +50,29 @@ bool paintScene(QPaintDevice& device, QGraphicsScene* scene, const QRectF& sourc
 
 bool writeRenderedFile(const QString& path, const std::function<bool(QIODevice&)>& render)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !render(buffer))
-        return false;
-    buffer.close();
-    return !bytes.isEmpty() && replaceFileWith(path, bytes);
+    FileReplacementDevice file(path);
+    return file.open(QIODevice::WriteOnly) && render(file) && file.commit();
 }
 
 bool savePicture(const QPixmap& picture, const QString& path, const char* format)
 {
-    return writeRenderedFile(path, [&](QIODevice& device) { return picture.save(&device, format, 100); });
+    const QByteArray name = QByteArray(format).toUpper();
+    const QImage pixels = picture.toImage();
+    return writeRenderedFile(path, [&](QIODevice& file) {
+        if (!isTiff(name))
+            return encodePicture(pixels, name, file);
+        // The TIFF writer goes back to the start of the file at its end: it
+        // gets the compressed file in memory first.
+        QBuffer buffer;
+        return buffer.open(QIODevice::WriteOnly) && encodePicture(pixels, name, buffer)
+            && file.write(buffer.data()) == buffer.size();
+    });
+}
+
+bool keepsTransparency(const QString& format)
+{
+    const QByteArray name = format.toUpper().toUtf8();
+    return name == "PNG" || isTiff(name);
 }
 
 std::unique_ptr<DocumentGraphicModel> inkSceneOf(const DocumentMetaData& record)

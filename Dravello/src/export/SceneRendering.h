@@ -21,15 +21,20 @@ class QString;
 bool paintScene(QPaintDevice& device, QGraphicsScene* scene, const QRectF& source);
 
 // Replaces the file at `path` by the bytes that `render` writes into the
-// open device it is given (a buffer in memory), once they are complete.
-// False, the old file staying as it was, when `render` fails or writes
-// nothing, or when the file cannot be replaced (a full disk, a target that
-// is not a regular file).
+// open device it is given, once they are complete; they go to the file as
+// they come (the device cannot seek back). False, the old file staying as it
+// was, when `render` fails or writes nothing, or when the file cannot be
+// replaced (a full disk, a target that is not a regular file).
 bool writeRenderedFile(const QString& path, const std::function<bool(QIODevice&)>& render);
 
-// The picture encoded in `format` ("PNG", "JPEG", ...) at quality 100,
-// written as writeRenderedFile does.
+// The picture encoded in `format` ("PNG", "JPEG", ...; any case) and written
+// as writeRenderedFile does: PNG and TIFF compressed without loss, JPEG at
+// quality 100.
 bool savePicture(const QPixmap& picture, const QString& path, const char* format);
+
+// Whether pictures in the format (any case) keep transparent pixels; the
+// others would make them black.
+bool keepsTransparency(const QString& format);
 
 // What is written out of a sketch: its own ink in the record's pen, with the
 // paper, area, rotation, shift and shown layers of the record's scene but

@@ -58,7 +58,7 @@ bool mailSketchAsPdf(const DocumentMetaData& sketch, IEMailClient& mailer, QWidg
              parent);
         return false;
     }
-    if (!ExportFormats::SaveAsPDF(scene.get(), path, scene->paperRectangle()))
+    if (!ExportFormats::SaveAsPDF(scene.get(), path, scene->pageRectangle()))
         return false;
     // A failure may come after the window went on; the parent may be gone by then.
     const QPointer<QWidget> owner(parent);

@@ -231,8 +231,8 @@ bool MainWindow::SaveDocument(MetadataPtr record, bool merged)
     // Empty definitions for records that bring none, made once.
     static Pelm::InkMLDefinitions noDefinitions;
     LayerManager* editor = ui->m_layer_manager;
-    if (!writeSketchInkML(*record.GetData(), editor->getRotation(), record->m_filePath,
-                          noDefinitions)) {
+    if (!writeSketchInkML(*record.GetData(), sceneRotation(*record.GetData()),
+                          record->m_filePath, noDefinitions)) {
         warnUnableToSave(this);
         return false;
     }

@@ -2,7 +2,7 @@
 #define DRAVELLO_SCENE_ANGLEUNITS_H
 
 // The one conversion from the whole degrees kept on scenes and settings to
-// the radians the ink model turns by.
+// the radians the ink model turns by, and how those degrees are kept.
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -12,5 +12,9 @@ inline float degreesToRadians(double degrees)
 {
     return static_cast<float>(degrees * kPi / 180.0);
 }
+
+// A turn in whole degrees kept within one whole turn either way (-45 stays
+// -45, 405 becomes 45), as the turns of scenes and strokes are kept.
+inline int withinOneTurn(int degrees) { return degrees % 360; }
 
 #endif

@@ -1,5 +1,6 @@
 #include "DocumentGraphicModel.h"
 
+#include "AngleUnits.h"
 #include "BackgroundLayerPath.h"
 #include "Document.h"
 #include "GraphicsInkPathItem.h"
@@ -96,6 +97,7 @@ void DocumentGraphicModel::appendStroke(GraphicsItemsGroup* group, StrokeShape s
 
 void DocumentGraphicModel::finishBuilding(const QRectF& area)
 {
+    m_inkArea = area;
     setSceneRect(area);
     polishNewItems();
 }
@@ -149,7 +151,7 @@ bool DocumentGraphicModel::InsertLayer(int index, const LayerGroupContainer& con
             stroke->resetTransformations();
             stroke->addPaintShift(m_shift.x(), m_shift.y());
             stroke->addPaintRotation(m_rotation);
-            stroke->setStrokeRect(m_paperRect);
+            stroke->setStrokeRect(claimedByStrokes());
         }
         item->setZValue(z);
         group->addStroke(item);
@@ -243,10 +245,11 @@ void DocumentGraphicModel::setPaintShift(float dx, float dy)
 
 void DocumentGraphicModel::setPaintRotation(int step)
 {
-    m_rotation += step;
     if (step == 0)
         return;
+    m_rotation = withinOneTurn(m_rotation + step);
     forEachStroke([step](GraphicsInkPathItem& stroke) { stroke.addPaintRotation(step); });
+    turnPaper();
     invalidate();
 }
 
@@ -255,12 +258,33 @@ void DocumentGraphicModel::resetTransformations()
     m_shift = QPointF();
     m_rotation = 0;
     forEachStroke([](GraphicsInkPathItem& stroke) { stroke.resetTransformations(); });
+    turnPaper();
+}
+
+void DocumentGraphicModel::turnPaper()
+{
+    if (!m_paper)
+        return;
+    m_paper->setRotation(m_rotation);
+    setSceneRect(shownArea());
+}
+
+QRectF DocumentGraphicModel::pageRectangle() const
+{
+    // -90 and 270 give the very same box.
+    const int positive = withinOneTurn(m_rotation + 360);
+    return QTransform().rotate(positive).mapRect(m_paperRect);
+}
+
+QRectF DocumentGraphicModel::shownArea() const
+{
+    return pageRectangle().united(strokePaintTransform(m_shift, m_rotation).mapRect(m_inkArea));
 }
 
 void DocumentGraphicModel::updateStrokesRect()
 {
-    const QRectF paper = m_paperRect;
-    forEachStroke([&paper](GraphicsInkPathItem& stroke) { stroke.setStrokeRect(paper); });
+    const QRectF claimed = claimedByStrokes();
+    forEachStroke([&claimed](GraphicsInkPathItem& stroke) { stroke.setStrokeRect(claimed); });
 }
 
 void DocumentGraphicModel::showBackground(bool show, bool reset)
@@ -272,7 +296,7 @@ void DocumentGraphicModel::showBackground(bool show, bool reset)
         m_paper->setZValue(m_layerGroups.isEmpty() ? kFirstLayerZ
                                                    : m_layerGroups.first()->zValue() / 2);
         addItem(m_paper);
-        setSceneRect(m_paperRect);
+        turnPaper();
         return;
     }
     setBackgroundBrush(Qt::NoBrush);

@@ -48,8 +48,8 @@ public:
     // The stroke drawn as `shape` (made with this scene's pen and kind)
     // becomes the last of the group.
     void appendStroke(GraphicsItemsGroup* group, StrokeShape shape);
-    // The scene rectangle becomes the strokes' area; the new items are
-    // polished.
+    // The scene rectangle becomes the strokes' area, which the scene keeps as
+    // its ink's area; the new items are polished.
     void finishBuilding(const QRectF& area);
 
     // Puts a detached layer back as group `index` (0..count); its stroke
@@ -70,15 +70,18 @@ public:
 
     // Adds to the shift of the scene and of every stroke.
     void setPaintShift(float dx, float dy);
-    // Adds a step in degrees to the rotation of the scene and of every stroke.
+    // Adds a step in degrees to the turn of the scene and of every stroke,
+    // kept within one whole turn either way. The paper turns with the ink,
+    // and the scene rectangle follows while the paper is shown.
     void setPaintRotation(int step);
     void resetTransformations();
-    // Every stroke claims the paper rectangle as its area.
+    // Every stroke claims the paper rectangle and the ink's area as its area,
+    // before its turn, so that ink off the paper is drawn too.
     void updateStrokesRect();
 
-    // show: adds the paper (once) below the lowest layer and makes the scene
-    // rectangle the paper's. Otherwise removes it; with reset also the
-    // transformations.
+    // show: adds the paper (once, turned as the ink is) below the lowest
+    // layer and makes the scene rectangle the shown area. Otherwise removes
+    // it; with reset also the transformations.
     void showBackground(bool show, bool reset);
     bool hasBackground() const { return m_paper != nullptr; }
 
@@ -88,8 +91,12 @@ public:
     // The white sheet below the layers, when shown.
     BackgroundLayerPath* paper() const { return m_paper; }
     bool isOutline() const { return m_outline; }
-    // Centred on the origin, in tenths of a millimetre.
+    // Centred on the origin, in tenths of a millimetre, unturned.
     QRectF paperRectangle() const { return m_paperRect; }
+    // The box of the paper as turned: the page that pictures, files and
+    // prints of the sketch show. The paper itself when the turn is a whole
+    // or a half turn.
+    QRectF pageRectangle() const;
     QPointF paintShift() const { return m_shift; }
     int paintRotation() const { return m_rotation; }
 
@@ -103,12 +110,21 @@ private:
     GraphicsItemsGroup* newGroup(int layerNumber) const;
     double zValueForInsertedGroup(int index) const;
     void forEachStroke(const std::function<void(GraphicsInkPathItem&)>& visit) const;
+    // The paper takes the turn, and the scene rectangle the shown area.
+    void turnPaper();
+    // The page and the ink as turned: what a view of the sketch shows, the
+    // scene rectangle while the paper is shown.
+    QRectF shownArea() const;
+    // The paper and the ink, unturned.
+    QRectF claimedByStrokes() const { return m_paperRect.united(m_inkArea); }
 
     QList<GraphicsItemsGroup*> m_layerGroups;
     BackgroundLayerPath* m_paper = nullptr;
     PaintFormat m_format;
     bool m_outline;
     QRectF m_paperRect;
+    // The area the strokes claim, unturned.
+    QRectF m_inkArea;
     QPointF m_shift;
     int m_rotation = 0;
 };

@@ -1,5 +1,6 @@
 #include "GraphicsInkPathItem.h"
 
+#include "AngleUnits.h"
 #include "GraphicsItemsGroup.h"
 
 #include <QPainter>
@@ -15,6 +16,11 @@ double layerWidthOf(const GraphicsItemsGroup* group, const PaintFormat& format)
 }
 
 } // namespace
+
+QTransform strokePaintTransform(const QPointF& shift, int degrees)
+{
+    return QTransform().translate(std::trunc(shift.x()), std::trunc(shift.y())).rotate(degrees);
+}
 
 GraphicsInkPathItem::GraphicsInkPathItem(const Pelm::Stroke& stroke, const PaintFormat& format,
                                          GraphicsItemsGroup* group, bool outline)
@@ -77,7 +83,7 @@ void GraphicsInkPathItem::addPaintShift(double dx, double dy)
 
 void GraphicsInkPathItem::addPaintRotation(int degrees)
 {
-    m_rotation += degrees;
+    m_rotation = withinOneTurn(m_rotation + degrees);
     updatePaintedBounds();
 }
 
@@ -90,9 +96,7 @@ void GraphicsInkPathItem::resetTransformations()
 
 QTransform GraphicsInkPathItem::paintTransform() const
 {
-    return QTransform()
-        .translate(std::trunc(m_shift.x()), std::trunc(m_shift.y()))
-        .rotate(m_rotation);
+    return strokePaintTransform(m_shift, m_rotation);
 }
 
 bool GraphicsInkPathItem::adjustPainter(QPainter* painter) const

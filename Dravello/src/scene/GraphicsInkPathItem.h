@@ -11,6 +11,10 @@
 
 class GraphicsItemsGroup;
 
+// How stroke items paint their ink: turned by `degrees` about the origin,
+// then moved by the shift truncated to whole units.
+QTransform strokePaintTransform(const QPointF& shift, int degrees);
+
 // One stroke of a layer, drawn in ink coordinates at scene position (0, 0),
 // either as a pressure outline or as a thin polyline. Its own shift and
 // rotation (whole degrees about the origin) apply when it paints. It draws
@@ -46,6 +50,7 @@ public:
     QPointF paintShift() const { return m_shift; }
     int paintRotation() const { return m_rotation; }
     void addPaintShift(double dx, double dy);
+    // The turn is kept within a whole turn either way.
     void addPaintRotation(int degrees);
     void resetTransformations();
 

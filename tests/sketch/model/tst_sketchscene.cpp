@@ -2,6 +2,7 @@
 // where strokes lie.
 
 #include "DocumentGraphicModel.h"
+#include "BackgroundLayerPath.h"
 #include "GraphicsInkPathItem.h"
 #include "GraphicsItemsGroup.h"
 #include "PaintFormat.h"
@@ -125,6 +126,68 @@ private slots:
         QVERIFY(picture.isColour(200, -250, configuredInk()));
         QVERIFY(picture.isPaper(100, 100));
         QVERIFY(picture.isPaper(0, -200));
+    }
+
+    // The paper turns with the ink. The scene rectangle holds the turned
+    // page and all the ink, ink off the paper too, which its strokes claim
+    // so that a view scrolled there draws it.
+    void paperTurnsWithTheInkAndTheSceneHoldsAllInk()
+    {
+        // 50 to 100 beyond the paper's left edge.
+        Pelm::Document document = makeDocument({{{{-500, 0, 1024u}, {-450, 0, 1024u}}}});
+        DocumentGraphicModel scene(document, PaintFormat(), kPaper);
+        scene.showBackground(true, true);
+        scene.updateStrokesRect();
+        const QPointF offPaper(-475, 0);
+        QVERIFY(scene.sceneRect().contains(offPaper));
+        QVERIFY(scene.sceneRect().contains(kPaper));
+        QVERIFY(strokeItem(scene, 0, 0)->sceneBoundingRect().contains(offPaper));
+
+        scene.setPaintRotation(90);
+        const QPointF turned(0, -475);
+        QVERIFY(scene.sceneRect().contains(turned));
+        QVERIFY(scene.sceneRect().contains(QRectF(-300, -400, 600, 800)));
+        QVERIFY(!scene.sceneRect().contains(offPaper));
+        QVERIFY(strokeItem(scene, 0, 0)->sceneBoundingRect().contains(turned));
+        // The sheet, 5 % beyond the paper, lies on its side.
+        QCOMPARE(scene.paper()->sceneBoundingRect(), QRectF(-330, -440, 660, 880));
+        const Rendering picture(scene, scene.sceneRect());
+        QVERIFY(picture.isColour(turned.x(), turned.y(), configuredInk()));
+        QVERIFY(picture.isPaper(290, 390));
+        QVERIFY(picture.isPaper(-290, -390));
+
+        scene.setPaintRotation(-90);
+        QCOMPARE(scene.paper()->sceneBoundingRect(), QRectF(-440, -330, 880, 660));
+        QVERIFY(scene.sceneRect().contains(offPaper));
+    }
+
+    void pageIsTheBoxOfTheTurnedPaper_data()
+    {
+        QTest::addColumn<QList<int>>("steps");
+        QTest::addColumn<int>("rotation");
+        QTest::addColumn<QSizeF>("page");
+        const double diagonal = (800 + 600) / std::sqrt(2.0);
+        QTest::newRow("unturned") << QList<int>{} << 0 << QSizeF(800, 600);
+        QTest::newRow("45") << QList<int>{45} << 45 << QSizeF(diagonal, diagonal);
+        QTest::newRow("90") << QList<int>{90} << 90 << QSizeF(600, 800);
+        QTest::newRow("180") << QList<int>{90, 90} << 180 << QSizeF(800, 600);
+        QTest::newRow("-90") << QList<int>{-90} << -90 << QSizeF(600, 800);
+        QTest::newRow("a whole turn") << QList<int>{270, 90} << 0 << QSizeF(800, 600);
+        QTest::newRow("more than a turn") << QList<int>{360, 45} << 45 << QSizeF(diagonal, diagonal);
+    }
+
+    void pageIsTheBoxOfTheTurnedPaper()
+    {
+        QFETCH(QList<int>, steps);
+        QFETCH(int, rotation);
+        QFETCH(QSizeF, page);
+        auto scene = fixtureScene(true);
+        for (int step : steps)
+            scene->setPaintRotation(step);
+        QCOMPARE(scene->paintRotation(), rotation);
+        QCOMPARE(strokeItem(*scene, 0, 0)->paintRotation(), rotation);
+        QCOMPARE(scene->pageRectangle(), QRectF(QPointF(-page.width() / 2, -page.height() / 2), page));
+        QCOMPARE(scene->paperRectangle(), kPaper);
     }
 
     void penFollowsTheDrawMode_data()
