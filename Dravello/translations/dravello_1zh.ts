@@ -755,6 +755,18 @@ p, li { white-space: pre-wrap; }
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>無法將原廠設定 %1 複製到 %2</translation>
     </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>寫入的檔案無法讀回，因此未保留；磁碟上的檔案維持原狀。</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>草圖太大，無法儲存為可再次開啟的檔案。</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>檔案已儲存，但無法讀回。</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDlg</name>

@@ -755,6 +755,18 @@ p, li { white-space: pre-wrap; }
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>Impossible de copier les paramètres d&apos;usine %1 vers %2</translation>
     </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>Le fichier écrit n&apos;a pas pu être relu et n&apos;a pas été conservé ; le fichier sur le disque est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>Le croquis est trop volumineux pour être enregistré dans un fichier qui puisse être rouvert.</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>Le fichier a été enregistré, mais il n&apos;a pas pu être relu.</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDlg</name>

@@ -755,6 +755,18 @@ p, li { white-space: pre-wrap; }
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>Impossibile copiare le impostazioni di fabbrica %1 in %2</translation>
     </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>Non è stato possibile rileggere il file scritto, che non è stato conservato; il file sul disco è invariato.</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>Lo schizzo è troppo grande per essere salvato in un file che si possa riaprire.</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>Il file è stato salvato, ma non è stato possibile rileggerlo.</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDlg</name>

@@ -755,6 +755,18 @@ p, li { white-space: pre-wrap; }
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>工場出荷時の設定 %1 を %2 にコピーできませんでした</translation>
     </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>書き込んだファイルを読み戻せなかったため、保持しませんでした。ディスク上のファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>スケッチが大きすぎるため、再び開けるファイルとして保存できません。</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>ファイルは保存されましたが、読み戻せませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDlg</name>

@@ -755,6 +755,18 @@ p, li { white-space: pre-wrap; }
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>출고 시 설정 %1을(를) %2(으)로 복사하지 못했습니다</translation>
     </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>기록한 파일을 다시 읽을 수 없어 보관하지 않았습니다. 디스크의 파일은 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>스케치가 너무 커서 다시 열 수 있는 파일로 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>파일을 저장했지만 다시 읽을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDlg</name>

@@ -755,6 +755,18 @@ p, li { white-space: pre-wrap; }
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>Kan de fabrieksinstellingen %1 niet naar %2 kopiëren</translation>
     </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>Het geschreven bestand kon niet worden teruggelezen en is niet bewaard; het bestand op de schijf is ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>De schets is te groot om te worden opgeslagen als een bestand dat opnieuw kan worden geopend.</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>Het bestand is opgeslagen, maar kon niet worden teruggelezen.</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDlg</name>

@@ -755,6 +755,18 @@ p, li { white-space: pre-wrap; }
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>Não foi possível copiar as configurações de fábrica %1 para %2</translation>
     </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>O arquivo gravado não pôde ser lido de volta e não foi mantido; o arquivo no disco continua como estava.</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>O esboço é grande demais para ser salvo em um arquivo que possa ser aberto novamente.</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>O arquivo foi salvo, mas não pôde ser lido de volta.</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDlg</name>

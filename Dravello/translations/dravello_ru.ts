@@ -755,6 +755,18 @@ p, li { white-space: pre-wrap; }
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>Не удалось скопировать заводские настройки %1 в %2</translation>
     </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>Записанный файл не удалось прочитать обратно, и он не сохранён; файл на диске остался прежним.</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>Эскиз слишком велик, чтобы сохранить его в файл, который можно будет открыть снова.</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>Файл сохранён, но прочитать его обратно не удалось.</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDlg</name>

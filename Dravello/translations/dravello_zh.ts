@@ -755,6 +755,18 @@ p, li { white-space: pre-wrap; }
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>无法将出厂设置 %1 复制到 %2</translation>
     </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>写入的文件无法读回，因此未保留；磁盘上的文件保持原样。</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>草图太大，无法保存为可再次打开的文件。</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>文件已保存，但无法读回。</translation>
+    </message>
 </context>
 <context>
     <name>QtSettingsDlg</name>

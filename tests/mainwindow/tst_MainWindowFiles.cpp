@@ -3,6 +3,7 @@
 
 #include "WindowTestSupport.h"
 
+#include "AlteringFolder.h"
 #include "AngleUnits.h"
 #include "Document.h"
 #include "DocumentMetadataKeeper.h"
@@ -71,6 +72,8 @@ private slots:
     void thumbnailOfASaveIsWhatAReloadShows_data();
     void thumbnailOfASaveIsWhatAReloadShows();
     void recordWithoutInkIsReportedUnsaved();
+    void failedSaveSaysWhy_data();
+    void failedSaveSaysWhy();
     void leavingAChangedSketch_data();
     void leavingAChangedSketch();
     void unchangedSketchIsLeftWithoutAQuestion();
@@ -271,6 +274,50 @@ void TestMainWindowFiles::recordWithoutInkIsReportedUnsaved()
     QCOMPARE(rig.environment.prompt.texts(), QStringList{"Unable to save file"});
     QVERIFY(!QFile::exists(rig.sketch("x.hlv")));
     QCOMPARE(rig.shownPaths().size(), 3);
+}
+
+void TestMainWindowFiles::failedSaveSaysWhy_data()
+{
+    QTest::addColumn<bool>("tooLarge");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the disk alters what is written")
+        << false << "The written file could not be read back and was not kept; the file on disk is as it was.";
+    QTest::newRow("beyond what the reader accepts")
+        << true << "The sketch is too large to be saved as a file that can be opened again.";
+}
+
+// Save As onto a file of a folder whose disk alters the first byte written,
+// and the save of a sketch merged beyond the reader's layers.
+void TestMainWindowFiles::failedSaveSaysWhy()
+{
+    QFETCH(bool, tooLarge);
+    QFETCH(QString, reason);
+    WindowRig rig;
+    QVERIFY(rig.start());
+    const QString backing = rig.documents() + "/backing";
+    const QString served = rig.documents() + "/served";
+    QVERIFY(QDir().mkpath(backing) && QDir().mkpath(served));
+    const QByteArray previous = contents(rig.sketch("b.hlv"));
+    QVERIFY(QFile::copy(rig.sketch("b.hlv"), backing + "/x.hlv"));
+    testsupport::AlteringFolder altering(backing.toStdString(), served.toStdString());
+    if (!tooLarge && !altering.mounted())
+        QSKIP("no FUSE mount here (needs /dev/fuse and the right to mount)");
+
+    if (tooLarge) {
+        MetadataPtr merged(new DocumentMetaData(served + "/x.hlv"));
+        merged->m_document = DocumentMetaData::DocumentPtr(new Pelm::Document);
+        for (unsigned long i = 0; i <= Pelm::maxDocumentLayers; ++i)
+            merged->m_document->addElement(Pelm::Layer());
+        emit rig.thumbnails()->mergeDocSave(merged);
+    } else {
+        rig.thumbnails()->setCurrentRow(rig.rowOf(rig.sketch("a.hlv")));
+        answerFileDialog(served + "/x.hlv");
+        rig.action("m_actionSave_As")->trigger();
+    }
+
+    QCOMPARE(rig.environment.prompt.texts(), QStringList{"Unable to save file\n" + reason});
+    QCOMPARE(contents(backing + "/x.hlv"), previous);
+    QCOMPARE(QDir(backing).entryList(QDir::Files | QDir::Hidden), QStringList{"x.hlv"});
 }
 
 void TestMainWindowFiles::leavingAChangedSketch_data()
