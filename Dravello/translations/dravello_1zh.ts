@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>無法複製檔案 %1</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>自開啟草圖以來，磁碟上的檔案 %1 已變更。要覆寫它、以其他名稱儲存草圖，還是取消？</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆寫</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>另存新檔...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>

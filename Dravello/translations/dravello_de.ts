@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>Die Datei %1 konnte nicht kopiert werden</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>Die Datei %1 wurde auf dem Datenträger geändert, seit die Skizze geöffnet wurde. Überschreiben, die Skizze unter einem anderen Namen speichern oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>

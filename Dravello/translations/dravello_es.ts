@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>No se pudo copiar el archivo %1</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>El archivo %1 ha cambiado en el disco desde que se abrió el boceto. ¿Sobrescribirlo, guardar el boceto con otro nombre o cancelar?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>

@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>Impossible de copier le fichier %1</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>Le fichier %1 a été modifié sur le disque depuis l&apos;ouverture du croquis. Le remplacer, enregistrer le croquis sous un autre nom ou annuler ?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>

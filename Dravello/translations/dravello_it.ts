@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>Impossibile copiare il file %1</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>Il file %1 è stato modificato sul disco dopo l&apos;apertura dello schizzo. Sovrascriverlo, salvare lo schizzo con un altro nome o annullare?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salva con nome...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>

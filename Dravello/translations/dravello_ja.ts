@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>ファイル %1 をコピーできませんでした</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>スケッチを開いた後に、ディスク上のファイル %1 が変更されました。上書きしますか、スケッチを別の名前で保存しますか、それともキャンセルしますか?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>名前を付けて保存...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>

@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>%1 파일을 복사하지 못했습니다</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>스케치를 연 뒤 디스크의 %1 파일이 변경되었습니다. 덮어쓰시겠습니까, 스케치를 다른 이름으로 저장하시겠습니까, 아니면 취소하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>덮어쓰기</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>다른 이름으로 저장...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>

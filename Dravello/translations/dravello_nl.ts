@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>Kan het bestand %1 niet kopiëren</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>Het bestand %1 is op de schijf gewijzigd sinds de schets werd geopend. Overschrijven, de schets onder een andere naam opslaan of annuleren?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Overschrijven</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Opslaan als...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>

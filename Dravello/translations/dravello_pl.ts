@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>Nie można skopiować pliku %1</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>Plik %1 został zmieniony na dysku od czasu otwarcia szkicu. Zastąpić go, zapisać szkic pod inną nazwą czy anulować?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Zapisz jako...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>

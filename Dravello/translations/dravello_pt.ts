@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>Não foi possível copiar o arquivo %1</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>O arquivo %1 foi alterado no disco desde que o esboço foi aberto. Substituí-lo, salvar o esboço com outro nome ou cancelar?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salvar como...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>

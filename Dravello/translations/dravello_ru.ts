@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>Не удалось скопировать файл %1</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>Файл %1 изменился на диске после того, как эскиз был открыт. Перезаписать его, сохранить эскиз под другим именем или отменить?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>

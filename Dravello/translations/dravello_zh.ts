@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>无法复制文件 %1</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>自打开草图以来，磁盘上的文件 %1 已更改。要覆盖它、以其他名称保存草图，还是取消？</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>另存为...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>

@@ -9,6 +9,7 @@
 #include "DocumentMetadataKeeper.h"
 
 #include <QMenu>
+#include <QSaveFile>
 #include <QToolButton>
 #include <QUndoCommand>
 
@@ -46,6 +47,23 @@ QImage thumbnailOf(PreviewThumbnailList& list, const QString& path)
     return QImage();
 }
 
+void pressCtrlS(WindowRig& rig)
+{
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+    QTest::keyClick(rig.window.get(), Qt::Key_S, Qt::ControlModifier);
+}
+
+// Another program puts other content in the file's place, as a sync tool
+// or a second copy of this one does.
+void replaceOnDisk(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    QVERIFY(file.commit());
+}
+
 QAction* trayQuitAction(MainWindow& window)
 {
     for (QAction* action : window.findChildren<QAction*>()) {
@@ -72,6 +90,8 @@ private slots:
     void thumbnailOfASaveIsWhatAReloadShows_data();
     void thumbnailOfASaveIsWhatAReloadShows();
     void recordWithoutInkIsReportedUnsaved();
+    void saveAsksBeforeReplacingAFileChangedOnDisk_data();
+    void saveAsksBeforeReplacingAFileChangedOnDisk();
     void failedSaveSaysWhy_data();
     void failedSaveSaysWhy();
     void leavingAChangedSketch_data();
@@ -274,6 +294,60 @@ void TestMainWindowFiles::recordWithoutInkIsReportedUnsaved()
     QCOMPARE(rig.environment.prompt.texts(), QStringList{"Unable to save file"});
     QVERIFY(!QFile::exists(rig.sketch("x.hlv")));
     QCOMPARE(rig.shownPaths().size(), 3);
+}
+
+void TestMainWindowFiles::saveAsksBeforeReplacingAFileChangedOnDisk_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("overwritten");
+    QTest::addColumn<bool>("savedUnderAnotherName");
+    QTest::newRow("unchanged on disk: no question") << false << 0 << true << false;
+    QTest::newRow("overwrite") << true << int(QMessageBox::Save) << true << false;
+    QTest::newRow("save under another name") << true << int(QMessageBox::SaveAll) << false << true;
+    QTest::newRow("cancel") << true << int(QMessageBox::Cancel) << false << false;
+}
+
+void TestMainWindowFiles::saveAsksBeforeReplacingAFileChangedOnDisk()
+{
+    QFETCH(bool, replaced);
+    QFETCH(int, answer);
+    QFETCH(bool, overwritten);
+    QFETCH(bool, savedUnderAnotherName);
+    WindowRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.openChanged("a.hlv"));
+    const QString file = rig.sketch("a.hlv");
+    const QByteArray other = contents(rig.sketch("b.hlv")) + "<!-- written elsewhere -->\n";
+    if (replaced)
+        replaceOnDisk(file, other);
+    const QByteArray before = contents(file);
+    rig.environment.prompt.answers = {QMessageBox::StandardButton(answer)};
+    if (savedUnderAnotherName)
+        answerFileDialog(rig.sketch("elsewhere.hlv"));
+
+    pressCtrlS(rig);
+
+    const QList<PromptRequest> asked = rig.environment.prompt.requests;
+    if (!replaced) {
+        QVERIFY(asked.isEmpty());
+    } else {
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].text, "The file " + file
+                                    + " has changed on disk since the sketch was opened. Overwrite it, save the "
+                                      "sketch under another name, or cancel?");
+        QCOMPARE(asked[0].buttons, QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel);
+        QCOMPARE(asked[0].buttonTexts.value(QMessageBox::Save), "Overwrite");
+        QCOMPARE(asked[0].buttonTexts.value(QMessageBox::SaveAll), "Save As...");
+        QCOMPARE(asked[0].defaultButton, QMessageBox::Cancel);
+    }
+    QCOMPARE(contents(file) != before, overwritten);
+    if (overwritten)
+        QVERIFY(loaded(file)->isLoaded());
+    QCOMPARE(QFile::exists(rig.sketch("elsewhere.hlv")), savedUnderAnotherName);
+    const QString shown = savedUnderAnotherName ? rig.sketch("elsewhere.hlv") : file;
+    QVERIFY(rig.editorShows(shown));
+    QCOMPARE(rig.editor()->isDocumentChanged(), !overwritten && !savedUnderAnotherName);
 }
 
 void TestMainWindowFiles::failedSaveSaysWhy_data()

@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -83,6 +84,17 @@ void warnUnableToSave(QWidget* parent, const Pelm::FileError& why)
 void warnSavedFileUnreadable(QWidget* parent)
 {
     warnUser(parent, QObject::tr("The file was saved, but it could not be read back."));
+}
+
+// The record's file is no longer the one its document was read from. A file
+// that has gone loses nothing by the save.
+bool changedOnDisk(const DocumentMetaData& record)
+{
+    if (!record.m_readStamp)
+        return false;
+    const std::optional<Pelm::FileStamp> now =
+        Pelm::FileStamp::of(QFile::encodeName(record.m_filePath).toStdString());
+    return now && *now != *record.m_readStamp;
 }
 
 QMessageBox::StandardButton askToSaveChanges(QWidget* parent, const QString& question,
@@ -234,6 +246,16 @@ bool MainWindow::SaveDocument(MetadataPtr record, bool merged)
 {
     if (!record.GetData())
         return false;
+    if (isInkMLPath(record->m_filePath) && changedOnDisk(*record.GetData())) {
+        switch (askAboutFileChangedOnDisk(this, record->m_filePath)) {
+        case ChangedFileAnswer::Overwrite:
+            break;
+        case ChangedFileAnswer::SaveUnderAnotherName:
+            return SaveAsAnotherDocument(record);
+        case ChangedFileAnswer::Cancel:
+            return false;
+        }
+    }
     SaveProgress progress;
     if (!isInkMLPath(record->m_filePath)) {
         progress.step(8);
