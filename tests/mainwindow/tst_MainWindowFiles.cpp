@@ -7,6 +7,8 @@
 #include "AngleUnits.h"
 #include "Document.h"
 #include "DocumentMetadataKeeper.h"
+#include "FileSizeLimit.h"
+#include "ProcessSignals.h"
 
 #include <QMenu>
 #include <QSaveFile>
@@ -94,6 +96,7 @@ private slots:
     void saveAsksBeforeReplacingAFileChangedOnDisk();
     void failedSaveSaysWhy_data();
     void failedSaveSaysWhy();
+    void saveUnderAFileSizeLimitFailsAndTheProgramGoesOn();
     void leavingAChangedSketch_data();
     void leavingAChangedSketch();
     void unchangedSketchIsLeftWithoutAQuestion();
@@ -392,6 +395,24 @@ void TestMainWindowFiles::failedSaveSaysWhy()
     QCOMPARE(rig.environment.prompt.texts(), QStringList{"Unable to save file\n" + reason});
     QCOMPARE(contents(backing + "/x.hlv"), previous);
     QCOMPARE(QDir(backing).entryList(QDir::Files | QDir::Hidden), QStringList{"x.hlv"});
+}
+
+// The program's own answer to a write past the file size limit: a failed
+// save, said as a full disk is, and the old file as it was.
+void TestMainWindowFiles::saveUnderAFileSizeLimitFailsAndTheProgramGoesOn()
+{
+    surviveFileSizeLimit();
+    WindowRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.openChanged("a.hlv"));
+    const QByteArray before = contents(rig.sketch("a.hlv"));
+    {
+        const testsupport::FileSizeLimit noRoom(64, testsupport::FileSizeLimit::Signal::AsTheProcessHasIt);
+        pressCtrlS(rig);
+    }
+    QCOMPARE(rig.environment.prompt.texts(), QStringList{"Unable to save file"});
+    QCOMPARE(contents(rig.sketch("a.hlv")), before);
+    QVERIFY(rig.editor()->isDocumentChanged());
 }
 
 void TestMainWindowFiles::leavingAChangedSketch_data()
