@@ -6,9 +6,11 @@
 #include "ExitDeadline.h"
 #include "FirstRunFiles.h"
 #include "MainWindow.h"
+#include "ProcessSignals.h"
 #include "ProgramLog.h"
 #include "QtSingleApplication.h"
 #include "StartupArguments.h"
+#include "TestRunHandOffFolder.h"
 #include "TestRunQuit.h"
 #include "TrayStart.h"
 #include "Translations.h"
@@ -56,6 +58,8 @@ int runMainWindow(QtSingleApplication& application, const StartupArguments& argu
     if (arguments.loadFile)
         window.LoadSpecificFile(arguments.strFileArg);
     scheduleTestRunQuit(window);
+    makeTestHandOffFolder();
+    quitOnTerminationSignals();
     const int result = QCoreApplication::exec();
     // Every save the user asked for has ended with the event loop; a thread
     // that hangs (a transfer, a reader) holds the process no longer.
@@ -67,6 +71,7 @@ int runMainWindow(QtSingleApplication& application, const StartupArguments& argu
 
 int main(int argc, char** argv)
 {
+    surviveFileSizeLimit();
     // Taken before the toolkit reads (and clears) them.
     const HandOver::Activation activation = HandOver::activationFromEnvironment();
     auto application = std::make_unique<QtSingleApplication>(argc, argv, true);

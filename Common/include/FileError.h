@@ -13,6 +13,9 @@ struct FileError {
     // its name (a copy that differs from its source, a save that does not
     // read back).
     static constexpr int rejectedByCheck = -2;
+    // The content would be more than the program's own readers accept, so
+    // it was not written (a sketch merged from several large ones).
+    static constexpr int beyondReaderLimits = -3;
 
     int code = 0;
 

@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>無法複製檔案 %1</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>自開啟草圖以來，磁碟上的檔案 %1 已變更。要覆寫它、以其他名稱儲存草圖，還是取消？</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆寫</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>另存新檔...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -754,6 +766,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>無法將原廠設定 %1 複製到 %2</translation>
+    </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>寫入的檔案無法讀回，因此未保留；磁碟上的檔案維持原狀。</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>草圖太大，無法儲存為可再次開啟的檔案。</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>檔案已儲存，但無法讀回。</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>Die Datei %1 konnte nicht kopiert werden</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>Die Datei %1 wurde auf dem Datenträger geändert, seit die Skizze geöffnet wurde. Überschreiben, die Skizze unter einem anderen Namen speichern oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -754,6 +766,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>Die Werkseinstellungen %1 konnten nicht nach %2 kopiert werden</translation>
+    </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>Die geschriebene Datei konnte nicht zurückgelesen werden und wurde verworfen; die Datei auf dem Datenträger ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>Die Skizze ist zu groß, um als Datei gespeichert zu werden, die sich wieder öffnen lässt.</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>Die Datei wurde gespeichert, konnte aber nicht zurückgelesen werden.</translation>
     </message>
 </context>
 <context>

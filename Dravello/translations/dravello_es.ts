@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>No se pudo copiar el archivo %1</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>El archivo %1 ha cambiado en el disco desde que se abrió el boceto. ¿Sobrescribirlo, guardar el boceto con otro nombre o cancelar?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Guardar como...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -754,6 +766,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>No se pudo copiar la configuración de fábrica %1 a %2</translation>
+    </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>El archivo escrito no se pudo volver a leer y no se conservó; el archivo del disco sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>El boceto es demasiado grande para guardarlo en un archivo que se pueda volver a abrir.</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>El archivo se guardó, pero no se pudo volver a leer.</translation>
     </message>
 </context>
 <context>

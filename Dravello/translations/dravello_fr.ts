@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>Impossible de copier le fichier %1</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>Le fichier %1 a été modifié sur le disque depuis l&apos;ouverture du croquis. Le remplacer, enregistrer le croquis sous un autre nom ou annuler ?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -754,6 +766,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>Impossible de copier les paramètres d&apos;usine %1 vers %2</translation>
+    </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>Le fichier écrit n&apos;a pas pu être relu et n&apos;a pas été conservé ; le fichier sur le disque est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>Le croquis est trop volumineux pour être enregistré dans un fichier qui puisse être rouvert.</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>Le fichier a été enregistré, mais il n&apos;a pas pu être relu.</translation>
     </message>
 </context>
 <context>

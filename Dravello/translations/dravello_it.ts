@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>Impossibile copiare il file %1</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>Il file %1 è stato modificato sul disco dopo l&apos;apertura dello schizzo. Sovrascriverlo, salvare lo schizzo con un altro nome o annullare?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Sovrascrivi</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salva con nome...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -754,6 +766,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>Impossibile copiare le impostazioni di fabbrica %1 in %2</translation>
+    </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>Non è stato possibile rileggere il file scritto, che non è stato conservato; il file sul disco è invariato.</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>Lo schizzo è troppo grande per essere salvato in un file che si possa riaprire.</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>Il file è stato salvato, ma non è stato possibile rileggerlo.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>ファイル %1 をコピーできませんでした</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>スケッチを開いた後に、ディスク上のファイル %1 が変更されました。上書きしますか、スケッチを別の名前で保存しますか、それともキャンセルしますか?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>名前を付けて保存...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -754,6 +766,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>工場出荷時の設定 %1 を %2 にコピーできませんでした</translation>
+    </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>書き込んだファイルを読み戻せなかったため、保持しませんでした。ディスク上のファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>スケッチが大きすぎるため、再び開けるファイルとして保存できません。</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>ファイルは保存されましたが、読み戻せませんでした。</translation>
     </message>
 </context>
 <context>

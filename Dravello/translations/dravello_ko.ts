@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>%1 파일을 복사하지 못했습니다</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>스케치를 연 뒤 디스크의 %1 파일이 변경되었습니다. 덮어쓰시겠습니까, 스케치를 다른 이름으로 저장하시겠습니까, 아니면 취소하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>덮어쓰기</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>다른 이름으로 저장...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -754,6 +766,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>출고 시 설정 %1을(를) %2(으)로 복사하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>기록한 파일을 다시 읽을 수 없어 보관하지 않았습니다. 디스크의 파일은 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>스케치가 너무 커서 다시 열 수 있는 파일로 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>파일을 저장했지만 다시 읽을 수 없습니다.</translation>
     </message>
 </context>
 <context>

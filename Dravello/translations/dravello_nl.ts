@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>Kan het bestand %1 niet kopiëren</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>Het bestand %1 is op de schijf gewijzigd sinds de schets werd geopend. Overschrijven, de schets onder een andere naam opslaan of annuleren?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Overschrijven</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Opslaan als...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -754,6 +766,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>Kan de fabrieksinstellingen %1 niet naar %2 kopiëren</translation>
+    </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>Het geschreven bestand kon niet worden teruggelezen en is niet bewaard; het bestand op de schijf is ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>De schets is te groot om te worden opgeslagen als een bestand dat opnieuw kan worden geopend.</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>Het bestand is opgeslagen, maar kon niet worden teruggelezen.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>Nie można skopiować pliku %1</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>Plik %1 został zmieniony na dysku od czasu otwarcia szkicu. Zastąpić go, zapisać szkic pod inną nazwą czy anulować?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Zapisz jako...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -754,6 +766,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>Nie można skopiować ustawień fabrycznych %1 do %2</translation>
+    </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>Zapisanego pliku nie udało się odczytać ponownie, więc nie został zachowany; plik na dysku pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>Szkic jest zbyt duży, aby zapisać go jako plik, który można ponownie otworzyć.</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>Plik został zapisany, ale nie udało się go ponownie odczytać.</translation>
     </message>
 </context>
 <context>

@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>Não foi possível copiar o arquivo %1</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>O arquivo %1 foi alterado no disco desde que o esboço foi aberto. Substituí-lo, salvar o esboço com outro nome ou cancelar?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salvar como...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -754,6 +766,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>Não foi possível copiar as configurações de fábrica %1 para %2</translation>
+    </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>O arquivo gravado não pôde ser lido de volta e não foi mantido; o arquivo no disco continua como estava.</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>O esboço é grande demais para ser salvo em um arquivo que possa ser aberto novamente.</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>O arquivo foi salvo, mas não pôde ser lido de volta.</translation>
     </message>
 </context>
 <context>

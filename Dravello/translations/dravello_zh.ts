@@ -100,6 +100,18 @@
         <source>Failed to copy file %1</source>
         <translation>无法复制文件 %1</translation>
     </message>
+    <message>
+        <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
+        <translation>自打开草图以来，磁盘上的文件 %1 已更改。要覆盖它、以其他名称保存草图，还是取消？</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>另存为...</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -754,6 +766,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Problem to copy the factory settings %1 to  %2</source>
         <translation>无法将出厂设置 %1 复制到 %2</translation>
+    </message>
+    <message>
+        <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
+        <translation>写入的文件无法读回，因此未保留；磁盘上的文件保持原样。</translation>
+    </message>
+    <message>
+        <source>The sketch is too large to be saved as a file that can be opened again.</source>
+        <translation>草图太大，无法保存为可再次打开的文件。</translation>
+    </message>
+    <message>
+        <source>The file was saved, but it could not be read back.</source>
+        <translation>文件已保存，但无法读回。</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,13 @@
 #define PELM_DOCUMENTSERIALIZER_H
 
 #include "Document.h"
+#include "FileError.h"
 #include "InkMLDefinitions.h"
 #include "ThreadMutex.h"
 #include "XMLSerializable.h"
 
 #include <atomic>
+#include <optional>
 #include <string>
 
 namespace Pelm {
@@ -54,8 +56,11 @@ public:
 };
 
 // Writes a document with its definitions as an InkML file and reads one
-// back into it. A save replaces the file only once the new content is
-// complete on disk; a failed save leaves the previous file as it was.
+// back into it. A save writes the text a piece at a time, never the whole
+// of it in memory, and replaces the file only once the new content is
+// complete on disk and the reader has read it back with every layer, stroke
+// and point; a document whose file the reader would refuse is not written.
+// A failed save leaves the previous file as it was.
 class DocumentSerializer {
 public:
     explicit DocumentSerializer(Document& document);
@@ -72,16 +77,43 @@ public:
     // The XML tree of the document; false when a layer could not be written.
     bool buildXmlDoc(TiXmlDocument& xml, InkMLDefinitions& definitions);
 
+    // From now on Serialize writes every point turned by angle about the
+    // origin and then moved by (dx, dy), as Document::rotate and then
+    // Document::shift would place it, without changing the document.
+    void placeWrittenPoints(float angle, double dx, double dy);
+    // Why the last Serialize failed: an errno value or a FileError reason
+    // (rejectedByCheck: the file did not read back; beyondReaderLimits);
+    // none after a success.
+    FileError error() const { return failure; }
+
     // Stops a read running on another thread at its next poll, and every
     // later read. Safe to call from any thread.
     void abort();
 
 private:
+    struct Placement {
+        float angle;
+        double dx;
+        double dy;
+    };
+    class TextOutput;
+
+    bool writeFile(const char* path, InkMLDefinitions& definitions);
+    // head: the root with the definitions and the document's annotations.
+    bool withinReaderLimits(const TiXmlElement& head) const;
+    bool writeText(TextOutput& out, const TiXmlElement& head);
+    bool writeLayer(TextOutput& out, Layer& layer, int index);
+    bool writeTrace(TextOutput& out, Stroke& stroke);
+    Point placed(const Point& point) const;
+    bool readsBack(const std::string& path);
+    bool fail(int reason);
     bool readLayers(const TiXmlElement& root);
     void readLayer(const TiXmlElement& element);
 
     std::atomic<bool> aborted;
     Document* document;
+    std::optional<Placement> placement;
+    FileError failure;
     // The layer reader at work, null between layers; guarded by currentMutex
     // so that abort never reaches a layer reader that has finished.
     LayerSerializer* current;

@@ -8,23 +8,28 @@
 
 namespace Pelm {
 
+// The limits below take every file the writer makes of a sketch that the
+// WPI reader accepts. Such a sketch has at most 11.2 million points (a point
+// costs a WPI file at least 6 bytes, its text in InkML at most 53), 5.6
+// million strokes (12 bytes each; their traces are two nodes and one
+// attribute each) and 10,000 layers. Reading a file at the limits costs its
+// bytes, some 250 bytes a node for TinyXML's tree and the points' own memory:
+// some 4 GB in all, each part linear in the file.
+
 // Larger files are refused unread.
-constexpr std::size_t maxXmlFileBytes = 64u << 20;
+constexpr std::size_t maxXmlFileBytes = 600u << 20;
 // Documents nested deeper than this are refused before TinyXML parses them;
 // the InkML writer nests five levels.
 constexpr std::size_t maxXmlNesting = 100;
-// Documents of more nodes are refused before TinyXML parses them. The
-// writer spends at least some 55 bytes on each trace and its text, so none
-// of its files within maxXmlFileBytes comes near.
-constexpr std::size_t maxXmlNodes = 4000000;
+// Documents of more nodes are refused before TinyXML parses them.
+constexpr std::size_t maxXmlNodes = 12000000;
 // Documents with an element of more attributes, or of more attributes in
 // all, are refused before TinyXML parses them: it looks each attribute up
 // among its element's earlier ones, so up to this many per element cost it
 // no more per byte than the same text as bare elements. InkML's elements
-// define at most a dozen attributes; the writer spends at least some 37
-// bytes on each attribute it writes.
+// define at most a dozen attributes.
 constexpr std::size_t maxXmlElementAttributes = 128;
-constexpr std::size_t maxXmlAttributes = 4000000;
+constexpr std::size_t maxXmlAttributes = 6000000;
 
 // Parses the XML text as TinyXML's LoadFile does (line ends normalised, the
 // text ending at its first null character, the encoding detected), after
@@ -38,6 +43,9 @@ bool parseXmlText(std::string text, TiXmlDocument& xml);
 // encoding can hold such bytes, and reading UTF-8 TinyXML takes a lead byte
 // together with the markup after it, so the saved file would not read back.
 std::string xmlFileText(const TiXmlDocument& xml);
+// Appends to out the text that xmlFileText gives node, with all it holds,
+// where node stands depth levels below the document.
+void appendXmlFileText(std::string& out, const TiXmlNode& node, int depth);
 
 // parseXmlText of a regular file of at most maxXmlFileBytes.
 bool loadXmlFile(const char* path, TiXmlDocument& xml);

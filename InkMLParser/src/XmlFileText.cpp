@@ -112,6 +112,9 @@ void appendEscaped(std::string& out, const std::string& text)
 // escaped a run at a time rather than a character at a time.
 class FilePrinter : public TiXmlVisitor {
 public:
+    // Prints nodes that stand depth levels below the document.
+    explicit FilePrinter(int depth_ = 0) : depth(depth_) {}
+
     std::string take() { return std::move(text); }
 
     bool VisitEnter(const TiXmlElement& element, const TiXmlAttribute* attribute) override
@@ -198,7 +201,7 @@ private:
     void lineBreak() { text += '\n'; }
 
     std::string text;
-    int depth = 0;
+    int depth;
     bool simpleText = false;
 };
 
@@ -210,6 +213,16 @@ std::string xmlFileText(const TiXmlDocument& xml)
     xml.Accept(&printer);
     std::string printed = printer.take();
     return isAscii(printed) ? printed : withStrayBytesAsLatin1(printed);
+}
+
+// Markup is ASCII, so no UTF-8 sequence runs across the ends of a node's
+// text: its stray bytes are those that the whole document's text has there.
+void appendXmlFileText(std::string& out, const TiXmlNode& node, int depth)
+{
+    FilePrinter printer(depth);
+    node.Accept(&printer);
+    const std::string printed = printer.take();
+    out += isAscii(printed) ? printed : withStrayBytesAsLatin1(printed);
 }
 
 } // namespace Pelm

@@ -1,5 +1,6 @@
 // Writes and reads back a sketch of about a million points. The read is
-// timed against TinyXML's bare load of the same file in the same run.
+// timed against TinyXML's bare load of the same file in the same run, and
+// the memory a save takes against that of a read of the file it wrote.
 //
 // Hostile files whose cost could grow faster than their size: many
 // attributes on one element (1k to 100k), and many contexts that name the
@@ -11,6 +12,7 @@
 
 #include "DocumentReader.h"
 #include "DocumentSerializer.h"
+#include "ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,7 @@
 #include <string>
 
 using namespace Pelm;
+using benchsupport::ProcessMemory;
 
 namespace {
 
@@ -121,6 +124,41 @@ void BM_ReadSketchAgainstBareParse(benchmark::State& state)
     state.counters["read_ns_per_point"] = nanosecondsPerPoint(readSeconds, state);
     state.counters["bare_parse_ns_per_point"] = nanosecondsPerPoint(parseSeconds, state);
     state.counters["read_to_bare_parse"] = readSeconds / parseSeconds;
+}
+
+// The resident memory that `work` adds at its peak, in MB.
+template <typename Work>
+double peakMBOf(Work work)
+{
+    ProcessMemory::giveBackFreedHeap();
+    const double before = ProcessMemory::residentMB();
+    ProcessMemory::restartPeak();
+    work();
+    return ProcessMemory::peakMB() - before;
+}
+
+// A save writes its text a piece at a time and reads the file back once
+// before it takes the sketch's name: beyond the sketch itself it takes what
+// a read of the file takes, and a buffer.
+void BM_SaveMemoryAgainstReadMemory(benchmark::State& state)
+{
+    DefaultInkMLDefinitions definitions;
+    double saveMB = 0;
+    double readMB = 0;
+    for (auto _ : state) {
+        saveMB = peakMBOf([&] {
+            if (!DocumentWriter::writeToFile(path.c_str(), sketch(), definitions))
+                state.SkipWithError("the sketch was not written");
+        });
+        readMB = peakMBOf([] {
+            DocumentReader reader(path.c_str());
+            benchmark::DoNotOptimize(reader.readDocFromFile());
+        });
+    }
+    state.counters["save_peak_MB"] = saveMB;
+    state.counters["read_peak_MB"] = readMB;
+    state.counters["save_to_read_peak"] = saveMB / readMB;
+    state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
 }
 
 // The whole file read as a sketch, in seconds.
@@ -284,4 +322,5 @@ BENCHMARK(BM_ContextsNamingTheLastBrush)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(
 BENCHMARK(BM_CopyContextsNamingTheLastBrush)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)
     ->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteSketch)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_SaveMemoryAgainstReadMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadSketchAgainstBareParse)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);

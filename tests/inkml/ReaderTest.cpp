@@ -441,7 +441,7 @@ TEST_F(ReaderTest, OversizedFileIsRefusedUnread)
 TEST_F(ReaderTest, FileOfTooManyPointsIsRefusedBeforeReadingThem)
 {
     std::string trace;
-    for (int i = 0; i < 2500000; ++i)
+    for (int i = 0; i < 6000000; ++i)
         trace += "0,";
     const std::string layer = "<tracegroup id=\"layer0\"><trace contextRef=\"#c\">" + trace +
                               "</trace></tracegroup>";

@@ -1,3 +1,4 @@
+#include "AlteringFolder.h"
 #include "DocumentReader.h"
 #include "DocumentSerializer.h"
 #include "FifoWatchdog.h"
@@ -164,6 +165,34 @@ TEST(DocumentWriter, WriteToFileWritesTheDocument)
     EXPECT_EQ(readText(path), readText(inktest::fixture("example.inkml")));
 }
 
+// The placement is that of Document::rotate and Document::shift on a copy,
+// which the save used to make, and it leaves the document as it is.
+TEST(DocumentWriter, PlacedPointsAreThoseOfATurnedAndMovedCopy)
+{
+    ScratchDir dir;
+    Document document = richDocument();
+    const std::string untouched = [&] {
+        InkMLDefinitions definitions;
+        return written(document, definitions, dir);
+    }();
+    for (const float angle : {0.0f, 0.7f}) {
+        SCOPED_TRACE(angle);
+        Document copy(document);
+        copy.rotate(angle);
+        copy.shift(12.5, -3.25);
+        InkMLDefinitions definitions;
+        const std::string expected = written(copy, definitions, dir);
+
+        DocumentSerializer serializer(document);
+        serializer.placeWrittenPoints(angle, 12.5, -3.25);
+        const std::string path = dir.file("placed.inkml");
+        ASSERT_TRUE(serializer.Serialize(path.c_str(), definitions));
+        EXPECT_EQ(readText(path), expected);
+    }
+    InkMLDefinitions definitions;
+    EXPECT_EQ(written(document, definitions, dir), untouched);
+}
+
 TEST(PointSerializer, WritesSixSignificantDigitsAndFullIntegers)
 {
     const struct {
@@ -313,6 +342,50 @@ TEST_F(FailedSave, NullWidePath)
 {
     DocumentSerializer serializer(document);
     EXPECT_FALSE(serializer.Serialize(static_cast<const wchar_t*>(nullptr), definitions));
+}
+
+// A sketch merged from large ones can hold more than the reader accepts: it
+// is not written, and the save says so.
+TEST_F(FailedSave, DocumentBeyondTheReaderLimitsIsNotWritten)
+{
+    const std::string path = dir.file("sketch.inkml");
+    inktest::writeText(path, "previous sketch");
+    document = Document();
+    for (unsigned long i = 0; i < maxDocumentLayers; ++i)
+        document.addElement(inktest::layerOf({inktest::strokeOf({Point(1, 2, 0, 0, 0, 0, 0)})}));
+    DocumentSerializer atTheLimit(document);
+    ASSERT_TRUE(atTheLimit.Serialize(path.c_str(), definitions));
+    DocumentReader reader(path.c_str());
+    ASSERT_TRUE(reader.readDocFromFile());
+    EXPECT_EQ(reader.getDocument()->getSize(), maxDocumentLayers);
+
+    inktest::writeText(path, "previous sketch");
+    document.addElement(Layer());
+    DocumentSerializer beyond(document);
+    EXPECT_FALSE(beyond.Serialize(path.c_str(), definitions));
+    EXPECT_EQ(beyond.error().code, FileError::beyondReaderLimits);
+    EXPECT_EQ(readText(path), "previous sketch");
+    EXPECT_EQ(filesIn(dir.path()), 1u);
+}
+
+// A file that the reader cannot read back never takes the sketch's name:
+// here the disk changes the first byte written.
+TEST_F(FailedSave, FileThatDoesNotReadBackNeverReplacesTheOldOne)
+{
+    const std::filesystem::path backing = dir.path() / "backing";
+    const std::filesystem::path served = dir.path() / "served";
+    std::filesystem::create_directories(backing);
+    std::filesystem::create_directories(served);
+    inktest::writeText((backing / "sketch.inkml").string(), "previous sketch");
+    testsupport::AlteringFolder altering(backing, served);
+    if (!altering.mounted())
+        GTEST_SKIP() << "no FUSE mount here (needs /dev/fuse and the right to mount)";
+
+    DocumentSerializer serializer(document);
+    EXPECT_FALSE(serializer.Serialize((served / "sketch.inkml").c_str(), definitions));
+    EXPECT_EQ(serializer.error().code, FileError::rejectedByCheck);
+    EXPECT_EQ(readText((backing / "sketch.inkml").string()), "previous sketch");
+    EXPECT_EQ(filesIn(backing), 1u) << "the written file is removed";
 }
 
 TEST(DocumentWriter, ReplacingKeepsPermissionsAndFollowsLinks)

@@ -3,11 +3,15 @@
 
 #include "WindowTestSupport.h"
 
+#include "AlteringFolder.h"
 #include "AngleUnits.h"
 #include "Document.h"
 #include "DocumentMetadataKeeper.h"
+#include "FileSizeLimit.h"
+#include "ProcessSignals.h"
 
 #include <QMenu>
+#include <QSaveFile>
 #include <QToolButton>
 #include <QUndoCommand>
 
@@ -45,6 +49,23 @@ QImage thumbnailOf(PreviewThumbnailList& list, const QString& path)
     return QImage();
 }
 
+void pressCtrlS(WindowRig& rig)
+{
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+    QTest::keyClick(rig.window.get(), Qt::Key_S, Qt::ControlModifier);
+}
+
+// Another program puts other content in the file's place, as a sync tool
+// or a second copy of this one does.
+void replaceOnDisk(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    QVERIFY(file.commit());
+}
+
 QAction* trayQuitAction(MainWindow& window)
 {
     for (QAction* action : window.findChildren<QAction*>()) {
@@ -71,6 +92,11 @@ private slots:
     void thumbnailOfASaveIsWhatAReloadShows_data();
     void thumbnailOfASaveIsWhatAReloadShows();
     void recordWithoutInkIsReportedUnsaved();
+    void saveAsksBeforeReplacingAFileChangedOnDisk_data();
+    void saveAsksBeforeReplacingAFileChangedOnDisk();
+    void failedSaveSaysWhy_data();
+    void failedSaveSaysWhy();
+    void saveUnderAFileSizeLimitFailsAndTheProgramGoesOn();
     void leavingAChangedSketch_data();
     void leavingAChangedSketch();
     void unchangedSketchIsLeftWithoutAQuestion();
@@ -271,6 +297,122 @@ void TestMainWindowFiles::recordWithoutInkIsReportedUnsaved()
     QCOMPARE(rig.environment.prompt.texts(), QStringList{"Unable to save file"});
     QVERIFY(!QFile::exists(rig.sketch("x.hlv")));
     QCOMPARE(rig.shownPaths().size(), 3);
+}
+
+void TestMainWindowFiles::saveAsksBeforeReplacingAFileChangedOnDisk_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("overwritten");
+    QTest::addColumn<bool>("savedUnderAnotherName");
+    QTest::newRow("unchanged on disk: no question") << false << 0 << true << false;
+    QTest::newRow("overwrite") << true << int(QMessageBox::Save) << true << false;
+    QTest::newRow("save under another name") << true << int(QMessageBox::SaveAll) << false << true;
+    QTest::newRow("cancel") << true << int(QMessageBox::Cancel) << false << false;
+}
+
+void TestMainWindowFiles::saveAsksBeforeReplacingAFileChangedOnDisk()
+{
+    QFETCH(bool, replaced);
+    QFETCH(int, answer);
+    QFETCH(bool, overwritten);
+    QFETCH(bool, savedUnderAnotherName);
+    WindowRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.openChanged("a.hlv"));
+    const QString file = rig.sketch("a.hlv");
+    const QByteArray other = contents(rig.sketch("b.hlv")) + "<!-- written elsewhere -->\n";
+    if (replaced)
+        replaceOnDisk(file, other);
+    const QByteArray before = contents(file);
+    rig.environment.prompt.answers = {QMessageBox::StandardButton(answer)};
+    if (savedUnderAnotherName)
+        answerFileDialog(rig.sketch("elsewhere.hlv"));
+
+    pressCtrlS(rig);
+
+    const QList<PromptRequest> asked = rig.environment.prompt.requests;
+    if (!replaced) {
+        QVERIFY(asked.isEmpty());
+    } else {
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].text, "The file " + file
+                                    + " has changed on disk since the sketch was opened. Overwrite it, save the "
+                                      "sketch under another name, or cancel?");
+        QCOMPARE(asked[0].buttons, QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel);
+        QCOMPARE(asked[0].buttonTexts.value(QMessageBox::Save), "Overwrite");
+        QCOMPARE(asked[0].buttonTexts.value(QMessageBox::SaveAll), "Save As...");
+        QCOMPARE(asked[0].defaultButton, QMessageBox::Cancel);
+    }
+    QCOMPARE(contents(file) != before, overwritten);
+    if (overwritten)
+        QVERIFY(loaded(file)->isLoaded());
+    QCOMPARE(QFile::exists(rig.sketch("elsewhere.hlv")), savedUnderAnotherName);
+    const QString shown = savedUnderAnotherName ? rig.sketch("elsewhere.hlv") : file;
+    QVERIFY(rig.editorShows(shown));
+    QCOMPARE(rig.editor()->isDocumentChanged(), !overwritten && !savedUnderAnotherName);
+}
+
+void TestMainWindowFiles::failedSaveSaysWhy_data()
+{
+    QTest::addColumn<bool>("tooLarge");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the disk alters what is written")
+        << false << "The written file could not be read back and was not kept; the file on disk is as it was.";
+    QTest::newRow("beyond what the reader accepts")
+        << true << "The sketch is too large to be saved as a file that can be opened again.";
+}
+
+// Save As onto a file of a folder whose disk alters the first byte written,
+// and the save of a sketch merged beyond the reader's layers.
+void TestMainWindowFiles::failedSaveSaysWhy()
+{
+    QFETCH(bool, tooLarge);
+    QFETCH(QString, reason);
+    WindowRig rig;
+    QVERIFY(rig.start());
+    const QString backing = rig.documents() + "/backing";
+    const QString served = rig.documents() + "/served";
+    QVERIFY(QDir().mkpath(backing) && QDir().mkpath(served));
+    const QByteArray previous = contents(rig.sketch("b.hlv"));
+    QVERIFY(QFile::copy(rig.sketch("b.hlv"), backing + "/x.hlv"));
+    testsupport::AlteringFolder altering(backing.toStdString(), served.toStdString());
+    if (!tooLarge && !altering.mounted())
+        QSKIP("no FUSE mount here (needs /dev/fuse and the right to mount)");
+
+    if (tooLarge) {
+        MetadataPtr merged(new DocumentMetaData(served + "/x.hlv"));
+        merged->m_document = DocumentMetaData::DocumentPtr(new Pelm::Document);
+        for (unsigned long i = 0; i <= Pelm::maxDocumentLayers; ++i)
+            merged->m_document->addElement(Pelm::Layer());
+        emit rig.thumbnails()->mergeDocSave(merged);
+    } else {
+        rig.thumbnails()->setCurrentRow(rig.rowOf(rig.sketch("a.hlv")));
+        answerFileDialog(served + "/x.hlv");
+        rig.action("m_actionSave_As")->trigger();
+    }
+
+    QCOMPARE(rig.environment.prompt.texts(), QStringList{"Unable to save file\n" + reason});
+    QCOMPARE(contents(backing + "/x.hlv"), previous);
+    QCOMPARE(QDir(backing).entryList(QDir::Files | QDir::Hidden), QStringList{"x.hlv"});
+}
+
+// The program's own answer to a write past the file size limit: a failed
+// save, said as a full disk is, and the old file as it was.
+void TestMainWindowFiles::saveUnderAFileSizeLimitFailsAndTheProgramGoesOn()
+{
+    surviveFileSizeLimit();
+    WindowRig rig;
+    QVERIFY(rig.start());
+    QVERIFY(rig.openChanged("a.hlv"));
+    const QByteArray before = contents(rig.sketch("a.hlv"));
+    {
+        const testsupport::FileSizeLimit noRoom(64, testsupport::FileSizeLimit::Signal::AsTheProcessHasIt);
+        pressCtrlS(rig);
+    }
+    QCOMPARE(rig.environment.prompt.texts(), QStringList{"Unable to save file"});
+    QCOMPARE(contents(rig.sketch("a.hlv")), before);
+    QVERIFY(rig.editor()->isDocumentChanged());
 }
 
 void TestMainWindowFiles::leavingAChangedSketch_data()

@@ -8,8 +8,11 @@
 
 #include <QtTest>
 
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using testsupport::FakeSystemRoot;
 
@@ -34,6 +37,29 @@ public:
     {
     }
 };
+
+// Whether another process may take the single-copy lock, as the running
+// copy holds it.
+bool lockIsFree(const std::filesystem::path& lockFile)
+{
+    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    struct flock region {};
+    region.l_type = F_WRLCK;
+    region.l_whence = SEEK_SET;
+    const bool free = ::fcntl(fd, F_SETLK, &region) == 0;
+    ::close(fd);
+    return free;
+}
+
+// A user whose settings file is in place: not the very first start.
+void settingsInPlace(const FakeSystemRoot& system)
+{
+    system.installProgramData();
+    FakeSystemRoot::writeFile(system.userData() / "dravellouser.xml",
+                              FakeSystemRoot::readFile(system.supportFolder() / "support/dravellofactory.xml"));
+}
 
 } // namespace
 
@@ -142,6 +168,69 @@ private slots:
         QVERIFY(!std::filesystem::exists(system.homeFolder() / ".local"));
         QVERIFY(std::filesystem::is_empty(elsewhere));
         QVERIFY(FakeSystemRoot::readFile(state / "Scrivet/pelm.log").find("SEVERE No user folder") != std::string::npos);
+    }
+
+    // Under a file size limit that leaves no room at all, every write fails
+    // (EFBIG) and the program runs on, as on a full disk: here the copy of
+    // its autostart entry that a start makes when the entry is missing. The
+    // limit ends nothing with SIGXFSZ.
+    void aStartWithoutRoomUnderTheFileSizeLimitRuns()
+    {
+        FakeSystemRoot system;
+        settingsInPlace(system);
+        const char* const autostartEntry = "scrivet-dravello-tray.desktop";
+        std::filesystem::copy_file(std::filesystem::path(DRAVELLO_BUILD_DATADIR) / autostartEntry,
+                                   system.supportFolder() / autostartEntry);
+        testsupport::ProgramRun run(
+            "/bin/sh", system.path(), {"-c", "ulimit -f 0 && exec Dravello"},
+            testsupport::programEnvironment(
+                system, {"HOME=" + system.homeFolder().string(), "DRAVELLO_TEST_QUIT_MS=1500"}));
+        QVERIFY(run.started);
+        QTRY_VERIFY_WITH_TIMEOUT(!run.running(), 30000);
+        QVERIFY2(run.lineTime("test quit: page 0"), run.errors().c_str());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(!std::filesystem::exists(system.autostart() / autostartEntry));
+    }
+
+    // Ended by a signal the program ends as after Quit: it leaves nothing in
+    // the temporary folder, removes its hand-over socket and lets go of the
+    // single-copy lock.
+    void aTerminationSignalEndsTheProgramCleanly_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void aTerminationSignalEndsTheProgramCleanly()
+    {
+        QFETCH(int, signal);
+        FakeSystemRoot system;
+        settingsInPlace(system);
+        const std::filesystem::path temporary = system.path() / "tmp";
+        const std::filesystem::path runtime = system.path() / "runtime";
+        std::filesystem::create_directories(temporary);
+        std::filesystem::create_directories(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        ProgramRun run(system, system.path(), {},
+                       {"HOME=" + system.homeFolder().string(), "TMPDIR=" + temporary.string(),
+                        "XDG_RUNTIME_DIR=" + runtime.string(), "DRAVELLO_TEST_HAND_OFF_FOLDER=1"});
+        QVERIFY(run.started);
+        QTRY_VERIFY_WITH_TIMEOUT(run.lineTime("test hand-off folder: ") || !run.running(), 30000);
+        QVERIFY2(run.running(), run.errors().c_str());
+        QVERIFY2(!std::filesystem::is_empty(temporary), "the hand-off folder is made");
+        const std::filesystem::path socket = runtime / "Scrivet/qtsasock";
+        const std::filesystem::path lock = runtime / "Scrivet/qtsingleapplock";
+        QVERIFY(std::filesystem::exists(socket));
+        QVERIFY(!lockIsFree(lock));
+
+        QVERIFY(run.signal(signal));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!run.running(), 10000);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(std::filesystem::is_empty(temporary));
+        QVERIFY(!std::filesystem::exists(socket));
+        QVERIFY(lockIsFree(lock));
     }
 };
 

@@ -3,21 +3,19 @@
 // network share would be) whose reads do not answer. The process ends within
 // a second of the quit all the same.
 
-#define FUSE_USE_VERSION 31
-
 #include "EnvironmentOverride.h"
 #include "FakeSystemRoot.h"
+#include "FuseMount.h"
 #include "ProgramRun.h"
 
 #include <QScopeGuard>
 #include <QtTest>
 
-#include <fuse.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -36,40 +34,18 @@ class StalledFolder {
 public:
     explicit StalledFolder(const std::filesystem::path& mountPoint)
     {
-        static const fuse_operations operations = [] {
-            fuse_operations ops{};
-            ops.init = &StalledFolder::init;
-            ops.getattr = &StalledFolder::getattr;
-            ops.readdir = &StalledFolder::readdir;
-            ops.open = &StalledFolder::open;
-            ops.read = &StalledFolder::read;
-            return ops;
-        }();
         // The signal that tells a handling thread its request was interrupted.
         struct sigaction interrupted {};
         interrupted.sa_handler = [](int) {};
         sigaction(SIGUSR1, &interrupted, nullptr);
-        char name[] = "stalled";
-        char* argv[] = {name, nullptr};
-        fuse_args args = FUSE_ARGS_INIT(1, argv);
-        fuse = fuse_new(&args, &operations, sizeof operations, this);
-        fuse_opt_free_args(&args);
-        if (!fuse || fuse_mount(fuse, mountPoint.c_str()) != 0)
-            return;
-        mounted = true;
-        loop = std::thread([this] { fuse_loop_mt(fuse, 0); });
+        mount = std::make_unique<testsupport::FuseMount>(operations(), this, mountPoint, "stalled");
+        mounted = mount->mounted;
     }
 
     ~StalledFolder()
     {
         release();
-        if (mounted) {
-            fuse_exit(fuse);
-            fuse_unmount(fuse);
-            loop.join();
-        }
-        if (fuse)
-            fuse_destroy(fuse);
+        mount.reset();
     }
 
     // From now on reads fail at once.
@@ -88,6 +64,20 @@ public:
 private:
     static constexpr const char* kFile = "/a.inkml";
     static constexpr off_t kSize = 4096;
+
+    static const fuse_operations& operations()
+    {
+        static const fuse_operations served = [] {
+            fuse_operations ops{};
+            ops.init = &StalledFolder::init;
+            ops.getattr = &StalledFolder::getattr;
+            ops.readdir = &StalledFolder::readdir;
+            ops.open = &StalledFolder::open;
+            ops.read = &StalledFolder::read;
+            return ops;
+        }();
+        return served;
+    }
 
     static StalledFolder& self()
     {
@@ -146,11 +136,10 @@ private:
         return folder.released ? -EIO : -EINTR;
     }
 
-    struct fuse* fuse = nullptr;
-    std::thread loop;
     std::mutex mutex;
     std::condition_variable changed;
     bool released = false;
+    std::unique_ptr<testsupport::FuseMount> mount;
 };
 
 } // namespace

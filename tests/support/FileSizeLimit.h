@@ -16,22 +16,29 @@ namespace testsupport {
 
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
+    // AsTheProcessHasIt leaves SIGXFSZ to the process's own handling, which
+    // is then what the test is about.
+    enum class Signal { Ignored, AsTheProcessHasIt };
+
+    explicit FileSizeLimit(rlim_t bytes, Signal signal = Signal::Ignored) : ignored(signal == Signal::Ignored)
     {
         ::getrlimit(RLIMIT_FSIZE, &previous);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (ignored)
+            previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         const rlimit lowered{bytes, previous.rlim_max};
         ::setrlimit(RLIMIT_FSIZE, &lowered);
     }
     ~FileSizeLimit()
     {
         ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
+        if (ignored)
+            std::signal(SIGXFSZ, previousHandler);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
+    const bool ignored;
     rlimit previous{};
     void (*previousHandler)(int) = SIG_DFL;
 };

@@ -6,13 +6,7 @@
 // thread several times slower, so there the bar is 500 ms; a wait that
 // holds the thread still fails it, as such waits last seconds.
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define DRAVELLO_TESTS_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define DRAVELLO_TESTS_SANITIZED 1
-#endif
-#endif
+#include "Sanitized.h"
 
 namespace testsupport {
 

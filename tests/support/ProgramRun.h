@@ -73,6 +73,9 @@ public:
         return !ended;
     }
 
+    // Sends the signal to the program; false once it has ended.
+    bool signal(int number) { return running() && ::kill(pid, number) == 0; }
+
     // When the first line of standard error holding `text` came; none yet.
     std::optional<Clock::time_point> lineTime(const std::string& text) const
     {
@@ -94,7 +97,7 @@ public:
 
     bool started = false;
     std::optional<Clock::time_point> ended; // noticed by running()
-    int exitCode = 0;                      // as the parent sees it: 1, or 255 for -1
+    int exitCode = 0;                      // as the parent sees it: 1, or 255 for -1; -1000 when killed
 
 private:
     static std::vector<char*> pointers(std::vector<std::string>& texts)

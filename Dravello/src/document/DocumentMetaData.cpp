@@ -69,7 +69,8 @@ DocumentMetaData::DocumentMetaData(const QString& path, const PaintFormat& forma
 }
 
 DocumentMetaData::DocumentMetaData(const DocumentMetaData& other, bool centre)
-    : m_filePath(other.m_filePath), m_paintFormat(other.m_paintFormat), m_centred(centre)
+    : m_filePath(other.m_filePath), m_readStamp(other.m_readStamp), m_paintFormat(other.m_paintFormat),
+      m_centred(centre)
 {
     if (!other.hasDocument())
         return;
@@ -96,15 +97,22 @@ bool DocumentMetaData::isLoaded() const { return hasDocument() && m_document->lo
 bool DocumentMetaData::loadDocumentFromFile()
 {
     m_aborted = false;
+    // Taken before the read: a file replaced meanwhile counts as changed.
+    const std::optional<Pelm::FileStamp> stamp = Pelm::FileStamp::of(QFile::encodeName(m_filePath).toStdString());
+    bool loaded = false;
     switch (kindOfFile(m_filePath)) {
     case SketchFileKind::Wpi:
-        return loadWpiFile();
+        loaded = loadWpiFile();
+        break;
     case SketchFileKind::InkML:
-        return loadInkMLFile();
+        loaded = loadInkMLFile();
+        break;
     case SketchFileKind::Unknown:
         break;
     }
-    return false;
+    if (loaded)
+        m_readStamp = stamp;
+    return loaded;
 }
 
 bool DocumentMetaData::buildScene()

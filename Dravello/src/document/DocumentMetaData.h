@@ -1,6 +1,7 @@
 #ifndef DRAVELLO_DOCUMENT_DOCUMENTMETADATA_H
 #define DRAVELLO_DOCUMENT_DOCUMENTMETADATA_H
 
+#include "FileStamp.h"
 #include "MetadataPtr.h"
 #include "PaintFormat.h"
 #include "SmartPointer.h"
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class DocumentGraphicModel;
 class LayerGroupContainer;
@@ -110,6 +112,9 @@ public:
     DefinitionsPtr m_inkDefinitions;
     GraphicModelPtr m_graphicModel;
     QString m_filePath;
+    // The file as it was just before the document was read from it (copies
+    // keep it); none for a record not read from its file.
+    std::optional<Pelm::FileStamp> m_readStamp;
     PaintFormat m_paintFormat;
     bool m_centred = false;
     // In tenths of a millimetre; (0, 0) unless the record was centred.

@@ -10,18 +10,26 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+
 bool writeSketchInkML(const DocumentMetaData& record, int degrees, const QString& path,
-                      Pelm::InkMLDefinitions& fallback)
+                      Pelm::InkMLDefinitions& fallback, Pelm::FileError* why)
 {
-    if (!record.hasDocument())
+    if (!record.hasDocument()) {
+        if (why)
+            why->code = EINVAL;
         return false;
-    Pelm::Document copy(*record.m_document.GetData());
-    copy.rotate(degreesToRadians(degrees));
-    copy.shift(-record.m_adjustmentShift.x(), -record.m_adjustmentShift.y());
+    }
     Pelm::InkMLDefinitions* own = record.m_inkDefinitions.GetData();
-    Pelm::DocumentSerializer serializer(copy);
-    return serializer.Serialize(QFile::encodeName(QDir::toNativeSeparators(path)).constData(),
-                                own ? *own : fallback);
+    // Writing only reads the document.
+    Pelm::DocumentSerializer serializer(*record.m_document.GetData());
+    serializer.placeWrittenPoints(degreesToRadians(degrees), -record.m_adjustmentShift.x(),
+                                  -record.m_adjustmentShift.y());
+    const bool written = serializer.Serialize(
+        QFile::encodeName(QDir::toNativeSeparators(path)).constData(), own ? *own : fallback);
+    if (!written && why)
+        *why = serializer.error();
+    return written;
 }
 
 int sceneRotation(const DocumentMetaData& record)

@@ -11,6 +11,15 @@ class QWidget;
 // Asks before `file` (as the user should see it) is overwritten; true for OK.
 bool userConfirmsOverwrite(QWidget* parent, const QString& file);
 
+// What to do with the changes to a sketch whose file was changed on disk
+// since it was read.
+enum class ChangedFileAnswer { Overwrite, SaveUnderAnotherName, Cancel };
+
+// Asks about the changes to `file` (as the user should see it). The buttons
+// are QMessageBox::Save shown as "Overwrite", QMessageBox::SaveAll shown as
+// "Save As..." and QMessageBox::Cancel, the default.
+ChangedFileAnswer askAboutFileChangedOnDisk(QWidget* parent, const QString& file);
+
 // Warns that the files could not be copied: one line per file.
 void warnCopyFailed(QWidget* parent, const QStringList& sources);
 

@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -66,12 +67,34 @@ MetadataPtr readBack(const QString& path, const DocumentMetaData& source)
     return MetadataPtr(saved);
 }
 
-void warnUnableToSave(QWidget* parent)
+// With the reason where it is the writer's own, not the file system's.
+void warnUnableToSave(QWidget* parent, const Pelm::FileError& why)
 {
-    PromptRequest request = PromptRequest::message(QMessageBox::Warning,
-                                                   QObject::tr("Unable to save file"));
+    QString text = QObject::tr("Unable to save file");
+    if (why.code == Pelm::FileError::rejectedByCheck)
+        text += '\n' + QObject::tr("The written file could not be read back and was not kept; the "
+                                   "file on disk is as it was.");
+    else if (why.code == Pelm::FileError::beyondReaderLimits)
+        text += '\n' + QObject::tr("The sketch is too large to be saved as a file that can be opened again.");
+    PromptRequest request = PromptRequest::message(QMessageBox::Warning, text);
     request.parent = parent;
     askUser(request);
+}
+
+void warnSavedFileUnreadable(QWidget* parent)
+{
+    warnUser(parent, QObject::tr("The file was saved, but it could not be read back."));
+}
+
+// The record's file is no longer the one its document was read from. A file
+// that has gone loses nothing by the save.
+bool changedOnDisk(const DocumentMetaData& record)
+{
+    if (!record.m_readStamp)
+        return false;
+    const std::optional<Pelm::FileStamp> now =
+        Pelm::FileStamp::of(QFile::encodeName(record.m_filePath).toStdString());
+    return now && *now != *record.m_readStamp;
 }
 
 QMessageBox::StandardButton askToSaveChanges(QWidget* parent, const QString& question,
@@ -223,6 +246,16 @@ bool MainWindow::SaveDocument(MetadataPtr record, bool merged)
 {
     if (!record.GetData())
         return false;
+    if (isInkMLPath(record->m_filePath) && changedOnDisk(*record.GetData())) {
+        switch (askAboutFileChangedOnDisk(this, record->m_filePath)) {
+        case ChangedFileAnswer::Overwrite:
+            break;
+        case ChangedFileAnswer::SaveUnderAnotherName:
+            return SaveAsAnotherDocument(record);
+        case ChangedFileAnswer::Cancel:
+            return false;
+        }
+    }
     SaveProgress progress;
     if (!isInkMLPath(record->m_filePath)) {
         progress.step(8);
@@ -231,15 +264,18 @@ bool MainWindow::SaveDocument(MetadataPtr record, bool merged)
     // Empty definitions for records that bring none, made once.
     static Pelm::InkMLDefinitions noDefinitions;
     LayerManager* editor = ui->m_layer_manager;
+    Pelm::FileError failure;
     if (!writeSketchInkML(*record.GetData(), sceneRotation(*record.GetData()),
-                          record->m_filePath, noDefinitions)) {
-        warnUnableToSave(this);
+                          record->m_filePath, noDefinitions, &failure)) {
+        warnUnableToSave(this, failure);
         return false;
     }
     progress.step(2);
     const MetadataPtr saved = readBack(record->m_filePath, *record.GetData());
-    if (!saved.GetData())
+    if (!saved.GetData()) {
+        warnSavedFileUnreadable(this);
         return false;
+    }
     progress.step(4);
     showSavedThumbnail(saved, !merged);
     progress.step(5);
@@ -277,13 +313,16 @@ bool MainWindow::SaveAsAnotherDocument(MetadataPtr record)
 
     SaveProgress progress;
     Pelm::DefaultInkMLDefinitions defaults;
-    if (!writeSketchInkML(*record.GetData(), sceneRotation(*record.GetData()), chosen, defaults)) {
-        warnUnableToSave(this);
+    Pelm::FileError failure;
+    if (!writeSketchInkML(*record.GetData(), sceneRotation(*record.GetData()), chosen, defaults, &failure)) {
+        warnUnableToSave(this, failure);
         return false;
     }
     const MetadataPtr saved = readBack(chosen, *record.GetData());
-    if (!saved.GetData())
+    if (!saved.GetData()) {
+        warnSavedFileUnreadable(this);
         return false;
+    }
     progress.step(3);
     if (overwritingShown)
         showSavedThumbnail(saved, true);

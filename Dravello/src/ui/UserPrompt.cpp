@@ -2,6 +2,7 @@
 
 #include "Logger.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QThread>
 
@@ -19,6 +20,9 @@ public:
                         request.parent);
         if (request.defaultButton != QMessageBox::NoButton)
             box.setDefaultButton(request.defaultButton);
+        for (auto text = request.buttonTexts.cbegin(); text != request.buttonTexts.cend(); ++text)
+            if (QAbstractButton* button = box.button(text.key()))
+                button->setText(text.value());
         return static_cast<QMessageBox::StandardButton>(box.exec());
     }
 };

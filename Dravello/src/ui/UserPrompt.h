@@ -5,6 +5,7 @@
 // scripted answerer in place of the message box, and nothing modal ever opens
 // off the GUI thread.
 
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 
@@ -20,6 +21,8 @@ struct PromptRequest {
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // Texts shown on standard buttons in place of their own.
+    QMap<QMessageBox::StandardButton, QString> buttonTexts;
 
     // The common box: no parent, the program's title, one Ok button.
     static PromptRequest message(QMessageBox::Icon icon, const QString& text);
