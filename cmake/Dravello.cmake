@@ -25,10 +25,11 @@ function(dravello_test_workdir out name)
 endfunction()
 
 # One GoogleTest executable from every source of DIR, its tests labelled unit.
-# (gtest_discover_tests cannot carry a list of labels.)
-#   dravello_gtest(NAME n DIR d LIBS l...)
+# (gtest_discover_tests cannot carry a list of labels.) PROPERTIES are set on
+# each of its tests too.
+#   dravello_gtest(NAME n DIR d LIBS l... [PROPERTIES name value...])
 function(dravello_gtest)
-  cmake_parse_arguments(T "" "NAME;DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;DIR" "LIBS;PROPERTIES" ${ARGN})
   dravello_sources(srcs ${T_DIR})
   if(NOT srcs)
     return()
@@ -40,7 +41,7 @@ function(dravello_gtest)
   dravello_test_workdir(workdir ${T_NAME})
   gtest_discover_tests(${T_NAME}
     WORKING_DIRECTORY ${workdir}
-    PROPERTIES LABELS unit
+    PROPERTIES LABELS unit ${T_PROPERTIES}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "DialogTestSupport.h"
 #include "GuiGapLimit.h"
+#include "GuiGapMeter.h"
 #include "SettingsDlg.h"
 #include "TipSensitivity.h"
 #include "Translations.h"
@@ -592,31 +593,21 @@ void SettingsDlgTest::thresholdWaitKeepsTheWindowLive()
     rig->waitScale = 1.0;
     OpenDialog open(*environment, &rig->observer);
 
-    QElapsedTimer clock;
-    clock.start();
-    qint64 heard = -1;
-    qint64 lastTick = 0;
-    qint64 longestGap = 0;
+    QElapsedTimer sinceHeard;
+    GuiGapMeter meter(10);
     connect(&rig->observer, &ScrivetDeviceObserver::HIDDevicePlugSgnl, &open.dialog, [&] {
-        heard = clock.elapsed();
+        sinceHeard.start();
+        meter.restart();
         open.dialog.hidDevicePlugSlot();
     });
-    QTimer ticker;
-    ticker.setInterval(10);
-    connect(&ticker, &QTimer::timeout, this, [&] {
-        const qint64 now = clock.elapsed();
-        if (heard >= 0)
-            longestGap = std::max(longestGap, now - std::max(lastTick, heard));
-        lastTick = now;
-    });
-    ticker.start();
     QVERIFY(rig->plug());
     QTRY_VERIFY_WITH_TIMEOUT(open.slider()->isEnabled(), 15000);
-    const qint64 waited = clock.elapsed() - heard;
-    ticker.stop();
+    const qint64 waited = sinceHeard.elapsed();
+    meter.stop();
+    const double longestGap = meter.longestMs();
 
     qInfo("threshold read %lld ms after the receiver came; longest gap between GUI-thread ticks "
-          "meanwhile %lld ms",
+          "meanwhile %.0f ms",
           waited, longestGap);
     QCOMPARE(open.slider()->value(), 90);
     QCOMPARE(open.message()->text(), kDrawText);

@@ -1,5 +1,6 @@
 #include "PeerTestSupport.h"
 #include "GuiGapLimit.h"
+#include "GuiGapMeter.h"
 #include "QtLockedFile.h"
 #include "QtLocalPeer.h"
 
@@ -163,18 +164,12 @@ private slots:
         sender.start(QCoreApplication::applicationFilePath(), QStringList());
         QVERIFY(sender.waitForStarted());
 
-        QElapsedTimer sinceTick;
-        qint64 longestGap = 0;
-        QTimer ticks;
-        connect(&ticks, &QTimer::timeout, this, [&] {
-            longestGap = qMax(longestGap, sinceTick.restart());
-        });
-        sinceTick.start();
-        ticks.start(10);
+        GuiGapMeter meter(10);
         QVERIFY(QTest::qWaitFor([&] { return sender.state() == QProcess::NotRunning; }, 20000));
-        ticks.stop();
+        meter.stop();
+        const double longestGap = meter.longestMs();
 
-        qInfo("longest gap between ticks while a sender trickled %d bytes: %lld ms",
+        qInfo("longest gap between ticks while a sender trickled %d bytes: %.0f ms",
               int(framed(kTrickledMessage).size()), longestGap);
         QCOMPARE(sender.readAllStandardOutput(), QByteArray("ack\n"));
         QCOMPARE(received.count(), 1);
