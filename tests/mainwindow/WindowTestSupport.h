@@ -15,8 +15,11 @@
 #include "XdgMailer.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -117,6 +120,32 @@ public:
             waitMs);
     }
 
+    // Clicks the thumbnail of the file, opens its context menu and clicks
+    // the entry with this text; false when there is no such entry.
+    bool chooseFromThumbnailMenu(const QString& name, const QString& entry)
+    {
+        PreviewThumbnailList* list = thumbnails();
+        QListWidgetItem* item = list->item(rowOf(sketch(name)));
+        if (!item)
+            return false;
+        list->scrollToItem(item);
+        const QPoint centre = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, list->viewport()->mapToGlobal(centre));
+        QApplication::sendEvent(list->viewport(), &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !QTest::qWaitForWindowExposed(menu))
+            return false;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == entry) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return true;
+            }
+        }
+        menu->close();
+        return false;
+    }
+
     // Opens the file and turns it once clockwise, which counts as a change.
     bool openChanged(const QString& name)
     {
@@ -155,6 +184,21 @@ inline void answerFileDialog(const QString& path, QString* proposed = nullptr)
         }
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+    });
+}
+
+// Types the answer into the next text dialog over what it proposes and
+// presses Return there.
+inline void typeIntoTextDialog(const QString& answer)
+{
+    testsupport::whenModal<QInputDialog>([answer](QInputDialog* dialog) {
+        if (auto* field = dialog->findChild<QLineEdit*>()) {
+            field->selectAll();
+            QTest::keyClicks(field, answer);
+            QTest::keyClick(field, Qt::Key_Return);
+        } else {
+            dialog->reject();
+        }
     });
 }
 

@@ -209,8 +209,8 @@ private:
     QString m_startDir;
     QString m_userSettingsPath;
     IEMailClient* m_mailer;
-    bool m_enterKeyHandling = true;
-    // An Enter was pressed on the window itself since its last release.
+    // An Enter was pressed on the browser page and nothing came between it
+    // and its release (a focus change, a dialog about to take the keys).
     bool m_enterPressedHere = false;
     FolderHistory m_folderHistory;
     ScrivetDeviceObserver* m_observer = nullptr;
