@@ -113,7 +113,7 @@ private slots:
     // Opens the record's file in the editor (it is read again).
     void thumbnailSelectedExSlot(MetadataPtr metaData);
     void sketchOpened(MetadataPtr record);
-    void sketchNotOpened();
+    void sketchNotOpened(const QString& path, const QString& whyNot);
     void On_FileOpen_Clicked();
     void On_Save();
     void On_SaveAs();
@@ -216,6 +216,9 @@ private:
     ScrivetDeviceObserver* m_observer = nullptr;
     QString m_lastHandedOverPath;
     std::unique_ptr<SketchOpener> m_opener;
+    // The file of the sketch the editor showed last: the editor goes back
+    // to it when the next one cannot be read.
+    QString m_shownSketchPath;
     // Shown while a sketch opens.
     std::unique_ptr<WaitCursor> m_openingCursor;
     // The sketch opening was saved under another name: the editor's title
