@@ -11,6 +11,7 @@
 #include "MainWindow.h"
 #include "PreviewThumbnailList.h"
 #include "RecordingProcessRunner.h"
+#include "ScratchDir.h"
 #include "WhenModal.h"
 #include "XdgMailer.h"
 
@@ -200,6 +201,29 @@ inline void typeIntoTextDialog(const QString& answer)
             dialog->reject();
         }
     });
+}
+
+// Runs the test object's functions as QTEST_MAIN does, on one offscreen
+// screen of the size (in device-independent pixels) and device pixel ratio.
+template <class Test>
+int runOnScreen(int argc, char** argv, const QSize& size, double pixelRatio)
+{
+    const testsupport::ScratchDir scratch;
+    const std::string config = scratch.file("screen.json");
+    QFile file(QString::fromStdString(config));
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                              "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": %3}]}")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(pixelRatio)
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(config));
+    QApplication application(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 inline QByteArray contents(const QString& path)
