@@ -235,7 +235,7 @@ void PreviewThumbnailList::resetDataStructs()
 void PreviewThumbnailList::requestRange(unsigned from, unsigned to)
 {
     discardQueuedRecords();
-    m_loader->setThumbnailIconSize(m_iconSize);
+    m_loader->setThumbnailIconSize({m_iconSize, devicePixelRatioF()});
     m_loader->loadDirectoryFilesByRange(m_folder, from, to, true);
     // Whatever a stopped pass posts from here on comes before the new pass's count.
     m_awaitingPass = true;
@@ -314,13 +314,14 @@ void PreviewThumbnailList::showRecord(const MetadataPtr& record, qsizetype place
     if (!loaded || !loaded->hasDocument())
         return;
     const QImage picture = loaded->m_thumbnail.isNull()
-        ? drawThumbnail(*loaded->m_document.GetData(), loaded->m_paintFormat)
+        ? drawThumbnail(*loaded->m_document.GetData(), loaded->m_paintFormat, devicePixelRatioF())
         : loaded->m_thumbnail;
     if (picture.isNull())
         return;
     const QImage& drawnIcon = loaded->m_thumbnailIcon;
     const bool iconFits =
-        !drawnIcon.isNull() && drawnIcon.size() == iconPictureSize(picture.size(), m_iconSize);
+        !drawnIcon.isNull()
+        && drawnIcon.size() == iconPixelSize(picture, m_iconSize);
     appendThumbnail(record, QPixmap::fromImage(picture),
                     QPixmap::fromImage(iconFits ? drawnIcon : iconPicture(picture, m_iconSize)), place);
     if (!isVisible() && wasAtLastItem && !atLastItem())
