@@ -7,6 +7,9 @@
 // sketch in the editor.
 
 #include "DialogTestSupport.h"
+#include "Document.h"
+#include "DocumentSerializer.h"
+#include "InkMLDefinitions.h"
 #include "LayerManager.h"
 #include "MainWindow.h"
 #include "PreviewThumbnailList.h"
@@ -224,6 +227,22 @@ int runOnScreen(int argc, char** argv, const QSize& size, double pixelRatio)
     QApplication application(argc, argv);
     Test test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// Writes an InkML sketch of one layer holding one stroke through the points
+// (in tenths of a millimetre); true once written.
+inline bool writeOneStrokeSketch(const QString& path, const QList<QPointF>& points)
+{
+    Pelm::Stroke stroke;
+    for (const QPointF& point : points)
+        stroke.addElement(Pelm::Point(point.x(), point.y(), 0, 500, 0, 0, 0ul));
+    Pelm::Layer layer;
+    layer.addElement(stroke);
+    Pelm::Document document;
+    document.addElement(layer);
+    Pelm::DefaultInkMLDefinitions definitions;
+    Pelm::DocumentSerializer writer(document);
+    return writer.Serialize(QFile::encodeName(path).constData(), definitions);
 }
 
 inline QByteArray contents(const QString& path)

@@ -5,10 +5,7 @@
 
 #include "WindowTestSupport.h"
 
-#include "Document.h"
 #include "DocumentMetadataKeeper.h"
-#include "DocumentSerializer.h"
-#include "InkMLDefinitions.h"
 #include "ListWidgetPelm.h"
 
 using windowtest::WindowRig;
@@ -20,16 +17,10 @@ constexpr double kRatio = 2.0;
 // A small doodle: its thumbnail is smaller than the icon.
 bool writeDoodle(const QString& path)
 {
-    Pelm::Stroke stroke;
+    QList<QPointF> points;
     for (int i = 0; i <= 10; ++i)
-        stroke.addElement(Pelm::Point(1000.0 + 20.0 * i, 1000.0 + (i % 2) * 30.0, 0, 500, 0, 0, 0ul));
-    Pelm::Layer layer;
-    layer.addElement(stroke);
-    Pelm::Document document;
-    document.addElement(layer);
-    Pelm::DefaultInkMLDefinitions definitions;
-    Pelm::DocumentSerializer writer(document);
-    return writer.Serialize(QFile::encodeName(path).constData(), definitions);
+        points << QPointF(1000.0 + 20.0 * i, 1000.0 + (i % 2) * 30.0);
+    return windowtest::writeOneStrokeSketch(path, points);
 }
 
 // Empty when the icon, shown at `iconSize` on the screen, has as many
