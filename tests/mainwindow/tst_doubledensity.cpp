@@ -112,7 +112,8 @@ void TestDoubleDensity::layerPreviewsAreDrawnForTheScreen()
     QVERIFY(layers->count() > 1);
     QStringList errors;
     for (int row = 0; row < layers->count(); ++row) {
-        const QString error = densityError(layers->item(row)->text(), layers->item(row)->icon(), layers->iconSize());
+        QListWidgetItem* layer = layers->item(row);
+        const QString error = densityError(layer->text(), layer->icon(), layers->iconSize());
         if (!error.isEmpty())
             errors << error;
     }

@@ -211,7 +211,8 @@ void MainWindow::connectActions()
     const auto shareKey = [this, shared] {
         const bool toForward = ui->actionForward->isEnabled() && ui->actionForward->isVisible();
         for (QAction* action : {ui->actionForward, ui->actionExport_as_DifferentFormat}) {
-            const QKeySequence key = (action == ui->actionForward) == toForward ? shared : QKeySequence();
+            const bool holds = (action == ui->actionForward) == toForward;
+            const QKeySequence key = holds ? shared : QKeySequence();
             if (action->shortcut() != key)
                 action->setShortcut(key);
         }

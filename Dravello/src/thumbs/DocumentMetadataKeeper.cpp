@@ -25,7 +25,8 @@ void DocumentMetadataKeeper::showScaled(int size, Qt::TransformationMode mode)
 {
     // Whole device-independent pixels, so the screen shows it pixel for pixel.
     const qreal ratio = m_thumbnail->devicePixelRatio();
-    const QSize shown = m_thumbnail->deviceIndependentSize().toSize().scaled(size, size, Qt::KeepAspectRatio);
+    const QSize shown =
+        m_thumbnail->deviceIndependentSize().toSize().scaled(size, size, Qt::KeepAspectRatio);
     QPixmap icon = m_thumbnail->scaled(shown * ratio, Qt::IgnoreAspectRatio, mode);
     icon.setDevicePixelRatio(ratio);
     setIcon(pictureIcon(icon));

@@ -319,11 +319,10 @@ void PreviewThumbnailList::showRecord(const MetadataPtr& record, qsizetype place
     if (picture.isNull())
         return;
     const QImage& drawnIcon = loaded->m_thumbnailIcon;
-    const bool iconFits =
-        !drawnIcon.isNull()
-        && drawnIcon.size() == iconPixelSize(picture, m_iconSize);
+    const bool iconFits = !drawnIcon.isNull() && drawnIcon.size() == iconPixelSize(picture, m_iconSize);
     appendThumbnail(record, QPixmap::fromImage(picture),
-                    QPixmap::fromImage(iconFits ? drawnIcon : iconPicture(picture, m_iconSize)), place);
+                    QPixmap::fromImage(iconFits ? drawnIcon : iconPicture(picture, m_iconSize)),
+                    place);
     if (!isVisible() && wasAtLastItem && !atLastItem())
         emit canEnableForwardButton(true);
 }
