@@ -67,7 +67,7 @@ void TestSmallScreen::longPathKeepsTheWindowOnTheScreen()
     const QRect screen = window.screen()->availableGeometry();
     QCOMPARE(screen.size(), kScreen);
     QTRY_VERIFY(window.isMaximized());
-    QTRY_VERIFY(screen.contains(window.frameGeometry()));
+    QTRY_COMPARE(window.frameGeometry(), screen);
     const QSize maximised = window.size();
 
     // A short path first: the layer list's room to keep.
@@ -86,7 +86,7 @@ void TestSmallScreen::longPathKeepsTheWindowOnTheScreen()
              qPrintable(QString::number(window.minimumSizeHint().width())));
     QCOMPARE(window.size(), maximised);
     QVERIFY(window.isMaximized());
-    QCOMPARE(editor->m_layer_manage_group->width(), layerListWidth);
+    QTRY_COMPARE(editor->m_layer_manage_group->width(), layerListWidth);
     ElidingGroupBox* header = editor->m_edit_group;
     // The fixture's document carries the tag Harbour.
     const QString title = QStringLiteral("File : ") + path + QStringLiteral(" Tag : \"Harbour\"");
