@@ -44,7 +44,9 @@ MainWindow::~MainWindow()
     if (m_observer)
         DeviceManager::instance()->finish();
     // The editor's undo stack and the thumbnail list signal while they are
-    // destroyed, when this window is half gone.
+    // destroyed, when this window is half gone; so does the application as
+    // the focus leaves the closing window.
+    disconnect(qApp, nullptr, this, nullptr);
     if (ui->m_layer_manager) {
         ui->m_layer_manager->undoStack()->disconnect(this);
         ui->m_layer_manager->disconnect(this);
