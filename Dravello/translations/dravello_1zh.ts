@@ -91,6 +91,13 @@
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be shown: no file manager could be reached.</source>
+        <translation>無法顯示 %1 所在的資料夾：無法連線到任何檔案管理員。</translation>
+    </message>
+</context>
+<context>
     <name>FilePrompts</name>
     <message>
         <source>Are you sure you want to overwrite file   %1?</source>
@@ -553,6 +560,10 @@
         <translation>確定要將草圖移至資料夾 
 %1 嗎？</translation>
     </message>
+    <message>
+        <source>The sketch %1 cannot be read.</source>
+        <translation>無法讀取草圖 %1。</translation>
+    </message>
 </context>
 <context>
     <name>PagesStripClass</name>
@@ -692,6 +703,14 @@
         <translation>確定要合併檔案 
 %1 與 
 %2 嗎？</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;/&quot; and cannot be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>檔案名稱不能包含「/」，也不能是「.」或「..」。</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed to %2.</source>
+        <translation>無法將 %1 重新命名為 %2。</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1005,13 @@ testing. Click &quot;Apply&quot; to apply the setting
     </message>
 </context>
 <context>
+    <name>SketchFileActions</name>
+    <message>
+        <source>A file of that name already exists.</source>
+        <translation>已有同名的檔案。</translation>
+    </message>
+</context>
+<context>
     <name>SketchMail</name>
     <message>
         <source>Unable to hand the document to Mail (error %1).</source>
@@ -1005,6 +1031,29 @@ testing. Click &quot;Apply&quot; to apply the setting
     <message>
         <source>Failed to create folder %1</source>
         <translation>無法建立資料夾 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SketchReadFailure</name>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>該檔案已不存在。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>它不是一般檔案。</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1</source>
+        <translation>無法開啟：%1</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>該檔案是空的。</translation>
+    </message>
+    <message>
+        <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
+        <translation>其內容不是本程式可讀取的草圖；檔案可能已損毀。</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,13 @@
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be shown: no file manager could be reached.</source>
+        <translation>Der Ordner von %1 konnte nicht angezeigt werden: Es war kein Dateimanager erreichbar.</translation>
+    </message>
+</context>
+<context>
     <name>FilePrompts</name>
     <message>
         <source>Are you sure you want to overwrite file   %1?</source>
@@ -553,6 +560,10 @@
         <translation>Möchten Sie Ihre Skizzen wirklich in den Ordner 
 %1 verschieben?</translation>
     </message>
+    <message>
+        <source>The sketch %1 cannot be read.</source>
+        <translation>Die Skizze %1 kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>PagesStripClass</name>
@@ -692,6 +703,14 @@
         <translation>Möchten Sie die Dateien 
 %1 und 
 %2 wirklich zusammenführen?</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;/&quot; and cannot be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Ein Dateiname darf kein „/“ enthalten und nicht „.“ oder „..“ lauten.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed to %2.</source>
+        <translation>%1 konnte nicht in %2 umbenannt werden.</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1005,13 @@ Test fortzufahren. Klicken Sie auf „Übernehmen“, um die Einstellung
     </message>
 </context>
 <context>
+    <name>SketchFileActions</name>
+    <message>
+        <source>A file of that name already exists.</source>
+        <translation>Eine Datei dieses Namens ist bereits vorhanden.</translation>
+    </message>
+</context>
+<context>
     <name>SketchMail</name>
     <message>
         <source>Unable to hand the document to Mail (error %1).</source>
@@ -1005,6 +1031,29 @@ Test fortzufahren. Klicken Sie auf „Übernehmen“, um die Einstellung
     <message>
         <source>Failed to create folder %1</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>SketchReadFailure</name>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Die Datei ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Sie ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1</source>
+        <translation>Sie kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
+        <translation>Ihr Inhalt ist keine Skizze, die dieses Programm lesen kann; die Datei ist möglicherweise beschädigt.</translation>
     </message>
 </context>
 </TS>

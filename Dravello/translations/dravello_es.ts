@@ -91,6 +91,13 @@
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be shown: no file manager could be reached.</source>
+        <translation>No se pudo mostrar la carpeta de %1: no se pudo contactar con ningún administrador de archivos.</translation>
+    </message>
+</context>
+<context>
     <name>FilePrompts</name>
     <message>
         <source>Are you sure you want to overwrite file   %1?</source>
@@ -553,6 +560,10 @@
         <translation>¿Seguro que desea mover sus bocetos a la carpeta 
 %1?</translation>
     </message>
+    <message>
+        <source>The sketch %1 cannot be read.</source>
+        <translation>No se puede leer el boceto %1.</translation>
+    </message>
 </context>
 <context>
     <name>PagesStripClass</name>
@@ -692,6 +703,14 @@
         <translation>¿Seguro que desea combinar los archivos 
 %1 y 
 %2?</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;/&quot; and cannot be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Un nombre de archivo no puede contener &quot;/&quot; ni ser &quot;.&quot; o &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed to %2.</source>
+        <translation>No se pudo cambiar el nombre de %1 a %2.</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1005,13 @@ probarlo. Haga clic en &quot;Aplicar&quot; para aplicar el ajuste
     </message>
 </context>
 <context>
+    <name>SketchFileActions</name>
+    <message>
+        <source>A file of that name already exists.</source>
+        <translation>Ya existe un archivo con ese nombre.</translation>
+    </message>
+</context>
+<context>
     <name>SketchMail</name>
     <message>
         <source>Unable to hand the document to Mail (error %1).</source>
@@ -1005,6 +1031,29 @@ probarlo. Haga clic en &quot;Aplicar&quot; para aplicar el ajuste
     <message>
         <source>Failed to create folder %1</source>
         <translation>No se pudo crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>SketchReadFailure</name>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>El archivo ya no existe.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1</source>
+        <translation>No se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
+        <translation>Su contenido no es un boceto que este programa pueda leer; es posible que el archivo esté dañado.</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,13 @@
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be shown: no file manager could be reached.</source>
+        <translation>Le dossier de %1 n&apos;a pas pu être affiché : aucun gestionnaire de fichiers n&apos;a pu être joint.</translation>
+    </message>
+</context>
+<context>
     <name>FilePrompts</name>
     <message>
         <source>Are you sure you want to overwrite file   %1?</source>
@@ -553,6 +560,10 @@
         <translation>Voulez-vous vraiment déplacer vos croquis vers le dossier 
 %1 ?</translation>
     </message>
+    <message>
+        <source>The sketch %1 cannot be read.</source>
+        <translation>Le croquis %1 ne peut pas être lu.</translation>
+    </message>
 </context>
 <context>
     <name>PagesStripClass</name>
@@ -692,6 +703,14 @@
         <translation>Voulez-vous vraiment fusionner les fichiers 
 %1 et 
 %2 ?</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;/&quot; and cannot be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Un nom de fichier ne peut pas contenir « / » ni être « . » ou « .. ».</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed to %2.</source>
+        <translation>%1 n&apos;a pas pu être renommé en %2.</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1005,13 @@ tester. Cliquez sur « Appliquer » pour appliquer le réglage
     </message>
 </context>
 <context>
+    <name>SketchFileActions</name>
+    <message>
+        <source>A file of that name already exists.</source>
+        <translation>Un fichier portant ce nom existe déjà.</translation>
+    </message>
+</context>
+<context>
     <name>SketchMail</name>
     <message>
         <source>Unable to hand the document to Mail (error %1).</source>
@@ -1005,6 +1031,29 @@ tester. Cliquez sur « Appliquer » pour appliquer le réglage
     <message>
         <source>Failed to create folder %1</source>
         <translation>Impossible de créer le dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>SketchReadFailure</name>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Le fichier n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1</source>
+        <translation>Il ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
+        <translation>Son contenu n&apos;est pas un croquis que ce programme peut lire ; le fichier est peut-être endommagé.</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,13 @@
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be shown: no file manager could be reached.</source>
+        <translation>Impossibile mostrare la cartella di %1: non è stato possibile raggiungere alcun gestore di file.</translation>
+    </message>
+</context>
+<context>
     <name>FilePrompts</name>
     <message>
         <source>Are you sure you want to overwrite file   %1?</source>
@@ -553,6 +560,10 @@
         <translation>Spostare gli schizzi nella cartella 
 %1?</translation>
     </message>
+    <message>
+        <source>The sketch %1 cannot be read.</source>
+        <translation>Impossibile leggere lo schizzo %1.</translation>
+    </message>
 </context>
 <context>
     <name>PagesStripClass</name>
@@ -692,6 +703,14 @@
         <translation>Unire i file 
 %1 e 
 %2?</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;/&quot; and cannot be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Un nome di file non può contenere &quot;/&quot; né essere &quot;.&quot; o &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed to %2.</source>
+        <translation>Impossibile rinominare %1 in %2.</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1005,13 @@ provarla. Fare clic su &quot;Applica&quot; per applicare l&apos;impostazione
     </message>
 </context>
 <context>
+    <name>SketchFileActions</name>
+    <message>
+        <source>A file of that name already exists.</source>
+        <translation>Esiste già un file con questo nome.</translation>
+    </message>
+</context>
+<context>
     <name>SketchMail</name>
     <message>
         <source>Unable to hand the document to Mail (error %1).</source>
@@ -1005,6 +1031,29 @@ provarla. Fare clic su &quot;Applica&quot; per applicare l&apos;impostazione
     <message>
         <source>Failed to create folder %1</source>
         <translation>Impossibile creare la cartella %1</translation>
+    </message>
+</context>
+<context>
+    <name>SketchReadFailure</name>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Il file non esiste più.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1</source>
+        <translation>Impossibile aprirlo: %1</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Il file è vuoto.</translation>
+    </message>
+    <message>
+        <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
+        <translation>Il suo contenuto non è uno schizzo che questo programma possa leggere; il file potrebbe essere danneggiato.</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,13 @@
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be shown: no file manager could be reached.</source>
+        <translation>%1 のフォルダーを表示できませんでした: ファイル マネージャーに接続できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>FilePrompts</name>
     <message>
         <source>Are you sure you want to overwrite file   %1?</source>
@@ -553,6 +560,10 @@
         <translation>スケッチをフォルダー 
 %1 に移動してもよろしいですか?</translation>
     </message>
+    <message>
+        <source>The sketch %1 cannot be read.</source>
+        <translation>スケッチ %1 を読み込めません。</translation>
+    </message>
 </context>
 <context>
     <name>PagesStripClass</name>
@@ -692,6 +703,14 @@
         <translation>ファイル 
 %1 と 
 %2 を結合してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;/&quot; and cannot be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>ファイル名に「/」は使えません。また、「.」や「..」にすることもできません。</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed to %2.</source>
+        <translation>%1 の名前を %2 に変更できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1005,13 @@ testing. Click &quot;Apply&quot; to apply the setting
     </message>
 </context>
 <context>
+    <name>SketchFileActions</name>
+    <message>
+        <source>A file of that name already exists.</source>
+        <translation>同じ名前のファイルが既に存在します。</translation>
+    </message>
+</context>
+<context>
     <name>SketchMail</name>
     <message>
         <source>Unable to hand the document to Mail (error %1).</source>
@@ -1005,6 +1031,29 @@ testing. Click &quot;Apply&quot; to apply the setting
     <message>
         <source>Failed to create folder %1</source>
         <translation>フォルダー %1 を作成できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>SketchReadFailure</name>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>ファイルはもう存在しません。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1</source>
+        <translation>開くことができません: %1</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>ファイルが空です。</translation>
+    </message>
+    <message>
+        <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
+        <translation>内容がこのプログラムで読み込めるスケッチではありません。ファイルが破損している可能性があります。</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,13 @@
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be shown: no file manager could be reached.</source>
+        <translation>%1이(가) 있는 폴더를 표시할 수 없습니다: 파일 관리자에 연결할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>FilePrompts</name>
     <message>
         <source>Are you sure you want to overwrite file   %1?</source>
@@ -553,6 +560,10 @@
         <translation>스케치를 
 %1 폴더로 이동하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The sketch %1 cannot be read.</source>
+        <translation>스케치 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>PagesStripClass</name>
@@ -692,6 +703,14 @@
         <translation>파일을 병합하시겠습니까? 
 %1 및 
 %2</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;/&quot; and cannot be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>파일 이름에는 &quot;/&quot;를 포함할 수 없으며 &quot;.&quot; 또는 &quot;..&quot;일 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed to %2.</source>
+        <translation>%1의 이름을 %2(으)로 바꿀 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1005,13 @@ testing. Click &quot;Apply&quot; to apply the setting
     </message>
 </context>
 <context>
+    <name>SketchFileActions</name>
+    <message>
+        <source>A file of that name already exists.</source>
+        <translation>같은 이름의 파일이 이미 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>SketchMail</name>
     <message>
         <source>Unable to hand the document to Mail (error %1).</source>
@@ -1005,6 +1031,29 @@ testing. Click &quot;Apply&quot; to apply the setting
     <message>
         <source>Failed to create folder %1</source>
         <translation>%1 폴더를 만들지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SketchReadFailure</name>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>파일이 더 이상 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1</source>
+        <translation>열 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>파일이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
+        <translation>내용이 이 프로그램에서 읽을 수 있는 스케치가 아닙니다. 파일이 손상되었을 수 있습니다.</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,13 @@
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be shown: no file manager could be reached.</source>
+        <translation>De map van %1 kon niet worden getoond: er was geen bestandsbeheerder bereikbaar.</translation>
+    </message>
+</context>
+<context>
     <name>FilePrompts</name>
     <message>
         <source>Are you sure you want to overwrite file   %1?</source>
@@ -553,6 +560,10 @@
         <translation>Weet u zeker dat u uw schetsen naar de map 
 %1 wilt verplaatsen?</translation>
     </message>
+    <message>
+        <source>The sketch %1 cannot be read.</source>
+        <translation>De schets %1 kan niet worden gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>PagesStripClass</name>
@@ -692,6 +703,14 @@
         <translation>Weet u zeker dat u de bestanden 
 %1 en 
 %2 wilt samenvoegen?</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;/&quot; and cannot be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Een bestandsnaam mag geen &quot;/&quot; bevatten en mag niet &quot;.&quot; of &quot;..&quot; zijn.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed to %2.</source>
+        <translation>%1 kon niet worden hernoemd naar %2.</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1005,13 @@ testen door te gaan. Klik op &quot;Toepassen&quot; om de instelling
     </message>
 </context>
 <context>
+    <name>SketchFileActions</name>
+    <message>
+        <source>A file of that name already exists.</source>
+        <translation>Er bestaat al een bestand met die naam.</translation>
+    </message>
+</context>
+<context>
     <name>SketchMail</name>
     <message>
         <source>Unable to hand the document to Mail (error %1).</source>
@@ -1005,6 +1031,29 @@ testen door te gaan. Klik op &quot;Toepassen&quot; om de instelling
     <message>
         <source>Failed to create folder %1</source>
         <translation>Kan de map %1 niet maken</translation>
+    </message>
+</context>
+<context>
+    <name>SketchReadFailure</name>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Het bestand bestaat niet meer.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Het is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1</source>
+        <translation>Het kan niet worden geopend: %1</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Het bestand is leeg.</translation>
+    </message>
+    <message>
+        <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
+        <translation>De inhoud is geen schets die dit programma kan lezen; het bestand is mogelijk beschadigd.</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,13 @@
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be shown: no file manager could be reached.</source>
+        <translation>Nie można pokazać folderu, w którym jest %1: nie udało się połączyć z żadnym menedżerem plików.</translation>
+    </message>
+</context>
+<context>
     <name>FilePrompts</name>
     <message>
         <source>Are you sure you want to overwrite file   %1?</source>
@@ -553,6 +560,10 @@
         <translation>Czy na pewno chcesz przenieść szkice do folderu 
 %1?</translation>
     </message>
+    <message>
+        <source>The sketch %1 cannot be read.</source>
+        <translation>Nie można odczytać szkicu %1.</translation>
+    </message>
 </context>
 <context>
     <name>PagesStripClass</name>
@@ -692,6 +703,14 @@
         <translation>Czy na pewno chcesz scalić pliki 
 %1 i 
 %2?</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;/&quot; and cannot be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Nazwa pliku nie może zawierać „/” ani być „.” lub „..”.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed to %2.</source>
+        <translation>Nie można zmienić nazwy %1 na %2.</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1005,13 @@ bez testu. Kliknij „Zastosuj”, aby zastosować ustawienie
     </message>
 </context>
 <context>
+    <name>SketchFileActions</name>
+    <message>
+        <source>A file of that name already exists.</source>
+        <translation>Plik o tej nazwie już istnieje.</translation>
+    </message>
+</context>
+<context>
     <name>SketchMail</name>
     <message>
         <source>Unable to hand the document to Mail (error %1).</source>
@@ -1005,6 +1031,29 @@ bez testu. Kliknij „Zastosuj”, aby zastosować ustawienie
     <message>
         <source>Failed to create folder %1</source>
         <translation>Nie można utworzyć folderu %1</translation>
+    </message>
+</context>
+<context>
+    <name>SketchReadFailure</name>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Plik już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1</source>
+        <translation>Nie można go otworzyć: %1</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Plik jest pusty.</translation>
+    </message>
+    <message>
+        <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
+        <translation>Jego zawartość nie jest szkicem, który ten program potrafi odczytać; plik może być uszkodzony.</translation>
     </message>
 </context>
 </TS>

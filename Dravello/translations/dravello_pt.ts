@@ -91,6 +91,13 @@
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be shown: no file manager could be reached.</source>
+        <translation>Não foi possível mostrar a pasta de %1: nenhum gerenciador de arquivos pôde ser acessado.</translation>
+    </message>
+</context>
+<context>
     <name>FilePrompts</name>
     <message>
         <source>Are you sure you want to overwrite file   %1?</source>
@@ -553,6 +560,10 @@
         <translation>Tem certeza de que deseja mover os seus esboços para a pasta 
 %1?</translation>
     </message>
+    <message>
+        <source>The sketch %1 cannot be read.</source>
+        <translation>Não é possível ler o esboço %1.</translation>
+    </message>
 </context>
 <context>
     <name>PagesStripClass</name>
@@ -692,6 +703,14 @@
         <translation>Tem certeza de que deseja mesclar os arquivos 
 %1 e 
 %2?</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;/&quot; and cannot be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Um nome de arquivo não pode conter &quot;/&quot; nem ser &quot;.&quot; ou &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed to %2.</source>
+        <translation>Não foi possível renomear %1 para %2.</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1005,13 @@ testar. Clique em &quot;Aplicar&quot; para aplicar a configuração
     </message>
 </context>
 <context>
+    <name>SketchFileActions</name>
+    <message>
+        <source>A file of that name already exists.</source>
+        <translation>Já existe um arquivo com esse nome.</translation>
+    </message>
+</context>
+<context>
     <name>SketchMail</name>
     <message>
         <source>Unable to hand the document to Mail (error %1).</source>
@@ -1005,6 +1031,29 @@ testar. Clique em &quot;Aplicar&quot; para aplicar a configuração
     <message>
         <source>Failed to create folder %1</source>
         <translation>Não foi possível criar a pasta %1</translation>
+    </message>
+</context>
+<context>
+    <name>SketchReadFailure</name>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>O arquivo não existe mais.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1</source>
+        <translation>Não é possível abri-lo: %1</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>O arquivo está vazio.</translation>
+    </message>
+    <message>
+        <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
+        <translation>O conteúdo não é um esboço que este programa consiga ler; o arquivo pode estar danificado.</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,13 @@
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be shown: no file manager could be reached.</source>
+        <translation>Не удалось показать папку, в которой находится %1: не удалось связаться ни с одним файловым менеджером.</translation>
+    </message>
+</context>
+<context>
     <name>FilePrompts</name>
     <message>
         <source>Are you sure you want to overwrite file   %1?</source>
@@ -553,6 +560,10 @@
         <translation>Вы действительно хотите переместить эскизы в папку 
 %1?</translation>
     </message>
+    <message>
+        <source>The sketch %1 cannot be read.</source>
+        <translation>Не удается прочитать эскиз %1.</translation>
+    </message>
 </context>
 <context>
     <name>PagesStripClass</name>
@@ -692,6 +703,14 @@
         <translation>Вы действительно хотите объединить файлы 
 %1 и 
 %2?</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;/&quot; and cannot be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Имя файла не может содержать «/» и не может быть «.» или «..».</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed to %2.</source>
+        <translation>Не удалось переименовать %1 в %2.</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1005,13 @@ testing. Click &quot;Apply&quot; to apply the setting
     </message>
 </context>
 <context>
+    <name>SketchFileActions</name>
+    <message>
+        <source>A file of that name already exists.</source>
+        <translation>Файл с таким именем уже существует.</translation>
+    </message>
+</context>
+<context>
     <name>SketchMail</name>
     <message>
         <source>Unable to hand the document to Mail (error %1).</source>
@@ -1005,6 +1031,29 @@ testing. Click &quot;Apply&quot; to apply the setting
     <message>
         <source>Failed to create folder %1</source>
         <translation>Не удалось создать папку %1</translation>
+    </message>
+</context>
+<context>
+    <name>SketchReadFailure</name>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Файл больше не существует.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1</source>
+        <translation>Не удается открыть его: %1</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
+        <translation>Его содержимое не является эскизом, который может прочитать эта программа; возможно, файл поврежден.</translation>
     </message>
 </context>
 </TS>

@@ -91,6 +91,13 @@
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>The folder of %1 could not be shown: no file manager could be reached.</source>
+        <translation>无法显示 %1 所在的文件夹：无法连接任何文件管理器。</translation>
+    </message>
+</context>
+<context>
     <name>FilePrompts</name>
     <message>
         <source>Are you sure you want to overwrite file   %1?</source>
@@ -553,6 +560,10 @@
         <translation>确定要将草图移动到文件夹 
 %1 吗？</translation>
     </message>
+    <message>
+        <source>The sketch %1 cannot be read.</source>
+        <translation>无法读取草图 %1。</translation>
+    </message>
 </context>
 <context>
     <name>PagesStripClass</name>
@@ -692,6 +703,14 @@
         <translation>确定要合并文件 
 %1 和 
 %2 吗？</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;/&quot; and cannot be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>文件名不能包含“/”，也不能是“.”或“..”。</translation>
+    </message>
+    <message>
+        <source>%1 could not be renamed to %2.</source>
+        <translation>无法将 %1 重命名为 %2。</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1005,13 @@ testing. Click &quot;Apply&quot; to apply the setting
     </message>
 </context>
 <context>
+    <name>SketchFileActions</name>
+    <message>
+        <source>A file of that name already exists.</source>
+        <translation>已存在同名文件。</translation>
+    </message>
+</context>
+<context>
     <name>SketchMail</name>
     <message>
         <source>Unable to hand the document to Mail (error %1).</source>
@@ -1005,6 +1031,29 @@ testing. Click &quot;Apply&quot; to apply the setting
     <message>
         <source>Failed to create folder %1</source>
         <translation>无法创建文件夹 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SketchReadFailure</name>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>该文件已不存在。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>它不是常规文件。</translation>
+    </message>
+    <message>
+        <source>It cannot be opened: %1</source>
+        <translation>无法打开：%1</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>该文件为空。</translation>
+    </message>
+    <message>
+        <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
+        <translation>其内容不是本程序可以读取的草图；文件可能已损坏。</translation>
     </message>
 </context>
 </TS>

@@ -60,6 +60,7 @@ private slots:
     void theFileManagerShowsTheFileSelected();
     void withoutAFileManagerTheFolderOpens();
     void withoutABusTheFolderOpens();
+    void withoutAFileManagerOrAFolderOpenerTheFailureComesLater();
 
 private:
     QDBusConnection bus(const QString& name) const { return QDBusConnection::connectToBus(m_address, name); }
@@ -137,6 +138,18 @@ void tst_FileManager::withoutABusTheFolderOpens()
     DBusFileManager manager([] { return QDBusConnection(QStringLiteral("no such connection")); });
     QVERIFY(manager.showItem("/sketches/harbour/a.wpi"));
     QCOMPARE(m_opened->urls, QList<QUrl>{QUrl::fromLocalFile("/sketches/harbour")});
+}
+
+// The platform here opens no folders itself: with no handler for files the
+// fallback fails too, after ShowItems went out.
+void tst_FileManager::withoutAFileManagerOrAFolderOpenerTheFailureComesLater()
+{
+    m_opened.reset();
+    DBusFileManager manager([this] { return bus("client"); });
+    int failures = 0;
+    QVERIFY(manager.showAndFollow("/sketches/harbour/a.wpi", [&failures] { ++failures; }));
+    QCOMPARE(failures, 0);
+    QTRY_COMPARE(failures, 1);
 }
 
 QTEST_MAIN(tst_FileManager)

@@ -436,6 +436,13 @@ private slots:
         f.open(numberedSketch({1}));
         QVERIFY(f.editor->openFileLocation(fileManager));
         QCOMPARE(fileManager.shown, QStringList{"/sketches/a.hlv"});
+        QVERIFY(f.environment.prompt.requests.isEmpty());
+
+        fileManager.outcome = testsupport::RecordingFileManager::Outcome::Refused;
+        QVERIFY(!f.editor->openFileLocation(fileManager));
+        QCOMPARE(f.environment.prompt.texts(),
+                 QStringList{"The folder of /sketches/a.hlv could not be shown: no file manager could be "
+                             "reached."});
     }
 };
 

@@ -7,16 +7,23 @@
 // sketch in the editor.
 
 #include "DialogTestSupport.h"
+#include "Document.h"
+#include "DocumentSerializer.h"
+#include "InkMLDefinitions.h"
 #include "LayerManager.h"
 #include "MainWindow.h"
 #include "PreviewThumbnailList.h"
 #include "RecordingProcessRunner.h"
+#include "ScratchDir.h"
 #include "WhenModal.h"
 #include "XdgMailer.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -117,6 +124,32 @@ public:
             waitMs);
     }
 
+    // Clicks the thumbnail of the file, opens its context menu and clicks
+    // the entry with this text; false when there is no such entry.
+    bool chooseFromThumbnailMenu(const QString& name, const QString& entry)
+    {
+        PreviewThumbnailList* list = thumbnails();
+        QListWidgetItem* item = list->item(rowOf(sketch(name)));
+        if (!item)
+            return false;
+        list->scrollToItem(item);
+        const QPoint centre = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, list->viewport()->mapToGlobal(centre));
+        QApplication::sendEvent(list->viewport(), &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !QTest::qWaitForWindowExposed(menu))
+            return false;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == entry) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return true;
+            }
+        }
+        menu->close();
+        return false;
+    }
+
     // Opens the file and turns it once clockwise, which counts as a change.
     bool openChanged(const QString& name)
     {
@@ -156,6 +189,60 @@ inline void answerFileDialog(const QString& path, QString* proposed = nullptr)
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
     });
+}
+
+// Types the answer into the next text dialog over what it proposes and
+// presses Return there.
+inline void typeIntoTextDialog(const QString& answer)
+{
+    testsupport::whenModal<QInputDialog>([answer](QInputDialog* dialog) {
+        if (auto* field = dialog->findChild<QLineEdit*>()) {
+            field->selectAll();
+            QTest::keyClicks(field, answer);
+            QTest::keyClick(field, Qt::Key_Return);
+        } else {
+            dialog->reject();
+        }
+    });
+}
+
+// Runs the test object's functions as QTEST_MAIN does, on one offscreen
+// screen of the size (in device-independent pixels) and device pixel ratio.
+template <class Test>
+int runOnScreen(int argc, char** argv, const QSize& size, double pixelRatio)
+{
+    const testsupport::ScratchDir scratch;
+    const std::string config = scratch.file("screen.json");
+    QFile file(QString::fromStdString(config));
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                              "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": %3}]}")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(pixelRatio)
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(config));
+    QApplication application(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+// Writes an InkML sketch of one layer holding one stroke through the points
+// (in tenths of a millimetre); true once written.
+inline bool writeOneStrokeSketch(const QString& path, const QList<QPointF>& points)
+{
+    Pelm::Stroke stroke;
+    for (const QPointF& point : points)
+        stroke.addElement(Pelm::Point(point.x(), point.y(), 0, 500, 0, 0, 0ul));
+    Pelm::Layer layer;
+    layer.addElement(stroke);
+    Pelm::Document document;
+    document.addElement(layer);
+    Pelm::DefaultInkMLDefinitions definitions;
+    Pelm::DocumentSerializer writer(document);
+    return writer.Serialize(QFile::encodeName(path).constData(), definitions);
 }
 
 inline QByteArray contents(const QString& path)

@@ -48,7 +48,8 @@ private slots:
     void initTestCase();
     void browserPageShowsTheFolderCommands();
     void editorPageShowsTheEditingCommands();
-    void controlFReachesOneActionOnEachPage();
+    void controlFGoesToTheCommandThatCanTakeIt_data();
+    void controlFGoesToTheCommandThatCanTakeIt();
     void editorCommandsDoNothingOnTheBrowserPage();
     void returnAfterARenameOpensNothing();
     void statusBarZoomFollowsThePage();
@@ -98,27 +99,46 @@ void TestMainWindowStart::editorPageShowsTheEditingCommands()
     QVERIFY(rig->action("actionDelete")->isEnabled());
 }
 
-void TestMainWindowStart::controlFReachesOneActionOnEachPage()
+void TestMainWindowStart::controlFGoesToTheCommandThatCanTakeIt_data()
 {
+    QTest::addColumn<bool>("editorPage");
+    QTest::addColumn<bool>("forwardEnabled");
+    QTest::addColumn<bool>("toForward");
+    QTest::newRow("browser, Forward enabled") << false << true << true;
+    QTest::newRow("browser, Forward disabled") << false << false << false;
+    QTest::newRow("editor") << true << true << false;
+}
+
+// Forward and Save as Different Format share Ctrl+F: Forward takes it while
+// it can, Save as Different Format otherwise.
+void TestMainWindowStart::controlFGoesToTheCommandThatCanTakeIt()
+{
+    QFETCH(bool, editorPage);
+    QFETCH(bool, forwardEnabled);
+    QFETCH(bool, toForward);
     QAction* forward = rig->action("actionForward");
     QAction* otherFormat = rig->action("actionExport_as_DifferentFormat");
-    forward->setEnabled(true);
+    forward->setEnabled(forwardEnabled);
     rig->thumbnails()->setCurrentRow(0);
+    if (editorPage)
+        QVERIFY(rig->open("b.hlv"));
     QVERIFY(otherFormat->isEnabled());
     Triggers forwardTriggers(forward);
     Triggers otherFormatTriggers(otherFormat);
+    // The other command asks for the target file.
+    if (!toForward)
+        windowtest::answerFileDialog(QString());
+    // The window's keys reach it while it is active; a dialog of a row
+    // before may have left it inactive.
+    rig->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig->window.get()));
 
     QTest::keyClick(rig->window.get(), Qt::Key_F, Qt::ControlModifier);
-    QCOMPARE(forwardTriggers.count, 1);
-    QCOMPARE(otherFormatTriggers.count, 0);
 
-    QVERIFY(rig->open("b.hlv"));
-    // The command asks for the target file.
-    windowtest::answerFileDialog(QString());
-    QTest::keyClick(rig->window.get(), Qt::Key_F, Qt::ControlModifier);
-    QCOMPARE(forwardTriggers.count, 1);
-    QCOMPARE(otherFormatTriggers.count, 1);
-    rig->editor()->m_back2preview_btn->click();
+    QCOMPARE(forwardTriggers.count, toForward ? 1 : 0);
+    QCOMPARE(otherFormatTriggers.count, toForward ? 0 : 1);
+    if (editorPage)
+        rig->editor()->m_back2preview_btn->click();
     forward->setEnabled(false);
 }
 

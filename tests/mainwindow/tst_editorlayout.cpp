@@ -4,10 +4,7 @@
 
 #include "WindowTestSupport.h"
 
-#include "Document.h"
 #include "DocumentGraphicModel.h"
-#include "DocumentSerializer.h"
-#include "InkMLDefinitions.h"
 
 #include <QGraphicsView>
 #include <QScrollBar>
@@ -22,16 +19,10 @@ namespace {
 // larger than the paper.
 bool writeWideSketch(const QString& path)
 {
-    Pelm::Stroke stroke;
+    QList<QPointF> points;
     for (int i = 0; i <= 40; ++i)
-        stroke.addElement(Pelm::Point(-3000.0 + 150.0 * i, 500.0 + 40.0 * i, 0, 500, 0, 0, 0ul));
-    Pelm::Layer layer;
-    layer.addElement(stroke);
-    Pelm::Document document;
-    document.addElement(layer);
-    Pelm::DefaultInkMLDefinitions definitions;
-    Pelm::DocumentSerializer writer(document);
-    return writer.Serialize(QFile::encodeName(path).constData(), definitions);
+        points << QPointF(-3000.0 + 150.0 * i, 500.0 + 40.0 * i);
+    return windowtest::writeOneStrokeSketch(path, points);
 }
 
 // Where the editor's parts lie within the window.

@@ -1,7 +1,9 @@
 // Next and Previous Document go from the sketch in the editor to its
 // neighbour in the order the browser shows, whatever brought the sketch
 // there: an opening, a save (by Ctrl+S or the Save button), a save under
-// another name, a merge, or a hand-over of a sketch on a later page.
+// another name, a merge, or a hand-over of a sketch on a later page; a
+// renamed neighbour keeps its place, and a neighbour that cannot be read is
+// said while the editor stays on its sketch.
 
 #include "WindowTestSupport.h"
 
@@ -51,6 +53,10 @@ class TestEditorNavigation : public QObject {
 private slots:
     void stepGoesToTheNeighbourShown_data();
     void stepGoesToTheNeighbourShown();
+    void stepReachesARenamedNeighbour_data();
+    void stepReachesARenamedNeighbour();
+    void stepOntoAnUnreadableSketchStays_data();
+    void stepOntoAnUnreadableSketchStays();
 };
 
 // way: how the sketch at `place` of the folder's listing came into the
@@ -135,6 +141,83 @@ void TestEditorNavigation::stepGoesToTheNeighbourShown()
              qPrintable(rig.editor()->getCurrentMetaDataPtr().GetData()
                             ? rig.editor()->getCurrentMetaDataPtr()->m_filePath
                             : QStringLiteral("nothing")));
+}
+
+void TestEditorNavigation::stepReachesARenamedNeighbour_data()
+{
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("next") << true;
+    QTest::newRow("previous") << false;
+}
+
+// The middle one of five sketches is renamed; its thumbnail keeps its
+// place, wherever the folder lists the new name, and so does the step.
+void TestEditorNavigation::stepReachesARenamedNeighbour()
+{
+    QFETCH(bool, forward);
+    WindowRig rig(sketchNames(5));
+    QVERIFY(rig.start());
+    QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+    const QStringList before = listing(rig);
+    windowtest::typeIntoTextDialog(QStringLiteral("renamed"));
+    QVERIFY(rig.chooseFromThumbnailMenu(QFileInfo(before.at(2)).fileName(), QStringLiteral("&Rename...")));
+    const QString renamed = rig.sketch("renamed.hlv");
+    QTRY_VERIFY(QFile::exists(renamed));
+    QCOMPARE(rig.rowOf(renamed), 2);
+
+    QVERIFY(rig.open(QFileInfo(before.at(forward ? 1 : 3)).fileName()));
+    QToolButton* step = forward ? rig.editor()->m_forward_btn : rig.editor()->m_back_btn;
+    QTest::mouseClick(step, Qt::LeftButton);
+    QVERIFY(rig.editorShows(renamed));
+    QTest::mouseClick(step, Qt::LeftButton);
+    QVERIFY(rig.editorShows(before.at(forward ? 3 : 1)));
+}
+
+void TestEditorNavigation::stepOntoAnUnreadableSketchStays_data()
+{
+    QTest::addColumn<QString>("harm");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("damaged") << "damaged"
+                             << "Its contents are not a sketch this program can read; the file may be "
+                                "damaged.";
+    QTest::newRow("emptied") << "emptied" << "The file is empty.";
+    QTest::newRow("removed") << "removed" << "The file no longer exists.";
+    QTest::newRow("a folder in its place") << "folder" << "It is not a regular file.";
+}
+
+// The next sketch's file is harmed after its thumbnail came: Next says why
+// it cannot be read, and the editor stays on the sketch it showed.
+void TestEditorNavigation::stepOntoAnUnreadableSketchStays()
+{
+    QFETCH(QString, harm);
+    QFETCH(QString, reason);
+    WindowRig rig(sketchNames(3));
+    QVERIFY(rig.start());
+    const QStringList before = listing(rig);
+    const QString shown = before.at(0);
+    const QString next = before.at(1);
+    QVERIFY(rig.open(QFileInfo(shown).fileName()));
+    if (harm == "damaged" || harm == "emptied") {
+        QFile file(next);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (harm == "damaged")
+            file.write("<ink><trace>1 2, 3");
+    } else {
+        QVERIFY(QFile::remove(next));
+        if (harm == "folder")
+            QVERIFY(QDir().mkdir(next));
+    }
+
+    QTest::mouseClick(rig.editor()->m_forward_btn, Qt::LeftButton);
+
+    QTRY_COMPARE(rig.environment.prompt.texts(),
+                 QStringList("The sketch " + next + " cannot be read.\n" + reason));
+    QCOMPARE(rig.environment.prompt.requests.first().icon, QMessageBox::Warning);
+    QVERIFY(rig.editorShows(shown));
+    QCOMPARE(rig.window->currentPage(), 1);
+    QCOMPARE(rig.thumbnails()->currentItem()->data(Qt::UserRole).toString(), shown);
+    QVERIFY(rig.editor()->m_forward_btn->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestEditorNavigation)

@@ -1,8 +1,8 @@
 // Opening a sketch in the editor without holding the window: the window
 // keeps turning while a large sketch is read and built, a sketch opened
 // meanwhile, going back or quitting drops the one in flight, a sketch that
-// cannot be read brings the browser back, and the editor lets go of a sketch
-// it no longer shows.
+// cannot be read is said and brings the browser back, and the editor lets go
+// of a sketch it no longer shows.
 
 #include "WindowTestSupport.h"
 
@@ -167,7 +167,9 @@ void TestEditorOpening::unreadableSketchBringsTheBrowserBack()
     QTRY_COMPARE(large.rig.window->currentPage(), 0);
     QVERIFY(large.rig.thumbnails()->isVisible());
     QVERIFY(!large.rig.editor()->getCurrentMetaDataPtr().GetData());
-    QVERIFY(large.rig.environment.prompt.requests.isEmpty());
+    QCOMPARE(large.rig.environment.prompt.texts(),
+             QStringList("The sketch " + large.rig.sketch("a.hlv") + " cannot be read.\nIts contents are "
+                         "not a sketch this program can read; the file may be damaged."));
     QVERIFY(!QApplication::overrideCursor());
 }
 

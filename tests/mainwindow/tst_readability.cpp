@@ -500,6 +500,8 @@ private slots:
     void everyTextStandsOut();
     void disabledMenuEntriesLookDisabled();
     void documentArrowsShowWhichWayIsOpen();
+    void playerButtonsStandOut_data();
+    void playerButtonsStandOut();
     // Last: it builds the window anew in each language.
     void theEditorReadsInEveryScript_data();
     void theEditorReadsInEveryScript();
@@ -750,6 +752,48 @@ void TestReadability::documentArrowsShowWhichWayIsOpen()
     QVERIFY2(open >= kLeastContrast && closed < open,
              qPrintable(QStringLiteral("enabled %1, disabled %2").arg(open).arg(closed)));
     backToBrowser();
+}
+
+void TestReadability::playerButtonsStandOut_data()
+{
+    QTest::addColumn<QString>("look");
+    for (const char* look : {kStartStyleSheet, kAlternativeStyleSheet})
+        QTest::newRow(qPrintable(QFileInfo(look).baseName())) << QString::fromLatin1(look);
+}
+
+// Each button's picture against the button behind it: the contrast of its
+// middle pixel, of all the pixels the picture paints, so that an enabled
+// button does not look disabled.
+void TestReadability::playerButtonsStandOut()
+{
+    QFETCH(QString, look);
+    QVERIFY(applyApplicationLook(look));
+    QVERIFY(openEditor());
+    rig->editor()->m_groups_tab->setCurrentIndex(1);
+    QApplication::sendPostedEvents();
+    QStringList failures;
+    for (const char* name : {"m_player_first_btn", "m_player_prev_btn", "m_player_play_stop_btn",
+                             "m_player_next_btn", "m_player_last_btn", "m_zoom_out_btn", "m_zoom_in_btn",
+                             "m_minus_btn", "m_plus_btn"}) {
+        auto* button = rig->editor()->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        QVERIFY2(button && button->isEnabled() && button->isVisible(), name);
+        const QImage shown = button->grab().toImage();
+        const QIcon icon = button->icon();
+        button->setIcon(QIcon());
+        const QImage bare = button->grab().toImage();
+        button->setIcon(icon);
+        QList<double> contrasts;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != bare.pixel(x, y))
+                    contrasts << contrast(shown.pixel(x, y), bare.pixel(x, y));
+        std::sort(contrasts.begin(), contrasts.end());
+        const double middle = contrasts.isEmpty() ? 1.0 : contrasts.at(contrasts.size() / 2);
+        if (middle < kLeastContrast)
+            failures << QStringLiteral("%1: contrast %2").arg(name).arg(middle, 0, 'f', 2);
+    }
+    rig->editor()->m_groups_tab->setCurrentIndex(0);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
 }
 
 void TestReadability::theEditorReadsInEveryScript_data()

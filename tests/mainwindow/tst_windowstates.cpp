@@ -1,6 +1,8 @@
 // The window's states as the user meets them: the page strip of a folder of
 // more than one page after start-up, the editor page without the browser's
-// status-bar controls, and an Enter that confirms a dialog opening nothing.
+// status-bar controls, an Enter that confirms a dialog opening nothing, and
+// an Enter opening the current sketch only when the browser had its press
+// and its release.
 
 #include "WindowTestSupport.h"
 
@@ -10,7 +12,9 @@
 #include "TestFiles.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QToolButton>
 
 using windowtest::sketchNames;
@@ -56,6 +60,8 @@ private slots:
     void handOverKeepsTheWindowsState();
     void enterThatConfirmsADialogOpensNothing_data();
     void enterThatConfirmsADialogOpensNothing();
+    void enterOpensWhatTheBrowserPressedAndReleased_data();
+    void enterOpensWhatTheBrowserPressedAndReleased();
 };
 
 void TestWindowStates::pageStripServesTheFirstFolder_data()
@@ -213,6 +219,73 @@ void TestWindowStates::enterThatConfirmsADialogOpensNothing()
     rig.thumbnails()->setCurrentRow(0);
     QTest::keyClick(rig.thumbnails(), Qt::Key_Return);
     QCOMPARE(rig.window->currentPage(), 1);
+}
+
+void TestWindowStates::enterOpensWhatTheBrowserPressedAndReleased_data()
+{
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Return on the thumbnails") << "return" << true;
+    QTest::newRow("page typed, then Delete confirmed with Return") << "page, delete" << false;
+    QTest::newRow("rename confirmed with Return") << "rename by key" << false;
+    QTest::newRow("rename cancelled by the mouse, then Return") << "rename cancelled, return" << true;
+}
+
+// Keys and clicks as the user makes them, on a folder of two pages; the
+// question of Delete is answered Ok, as by a Return whose press the box took
+// and whose release then reaches the window.
+void TestWindowStates::enterOpensWhatTheBrowserPressedAndReleased()
+{
+    QFETCH(QString, sequence);
+    QFETCH(bool, opens);
+    WindowRig rig(sketchNames(52));
+    QVERIFY(rig.start());
+    QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+    PreviewThumbnailList* thumbnails = rig.thumbnails();
+    // The first thumbnail, current after the folder came.
+    QString current = rig.shownPaths().first();
+    const QString name = QFileInfo(current).fileName();
+
+    if (sequence == "page, delete") {
+        auto* page = rig.part<QSpinBox>("spinBox");
+        QTest::mouseClick(page, Qt::LeftButton);
+        page->selectAll();
+        QTest::keyClicks(page, "2");
+        QTest::keyClick(page, Qt::Key_Return);
+        QTRY_COMPARE(thumbnails->count(), 2);
+        const QString deleted = rig.shownPaths().at(1);
+        QTest::mouseClick(thumbnails->viewport(), Qt::LeftButton, {},
+                          thumbnails->visualItemRect(thumbnails->item(1)).center());
+        QTest::keyClick(thumbnails, Qt::Key_Delete);
+        QCOMPARE(rig.environment.prompt.requests.size(), 1);
+        QVERIFY(!QFile::exists(deleted));
+        QTest::keyRelease(thumbnails, Qt::Key_Return);
+    } else if (sequence == "rename by key") {
+        windowtest::typeIntoTextDialog("renamed");
+        QVERIFY(rig.chooseFromThumbnailMenu(name, "&Rename..."));
+        QTRY_VERIFY(QFile::exists(rig.sketch("renamed.hlv")));
+        QTest::keyRelease(thumbnails, Qt::Key_Return);
+    } else if (sequence == "rename cancelled, return") {
+        testsupport::whenModal<QInputDialog>([](QInputDialog* dialog) {
+            for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+                if (button->text().remove('&') == "Cancel")
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+        });
+        QVERIFY(rig.chooseFromThumbnailMenu(name, "&Rename..."));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(QFile::exists(current));
+        QTest::keyClick(thumbnails, Qt::Key_Return);
+    } else {
+        QTest::keyClick(thumbnails, Qt::Key_Return);
+    }
+
+    if (!opens) {
+        QTest::qWait(50);
+        QCOMPARE(rig.window->currentPage(), 0);
+        return;
+    }
+    QVERIFY(rig.editorShows(current));
 }
 
 QTEST_MAIN(TestWindowStates)

@@ -7,6 +7,7 @@
 #include "GraphicsInkPathItem.h"
 #include "LimitedInputDialog.h"
 #include "ListWidgetPelm.h"
+#include "PictureIcon.h"
 #include "PlayerDocument.h"
 #include "QxtSpanSlider.h"
 #include "RecordRelease.h"
@@ -268,16 +269,22 @@ bool LayerManager::drawLayerIconsUntil(const QDeadlineTimer& deadline)
     const QSize size = dividedSize(source);
     if (size.isEmpty())
         return true;
+    // Drawn for the screen the list is on.
+    const qreal ratio = m_detailed_layers_list->devicePixelRatioF();
     for (; m_iconLayer < model->layerGroups().size(); ++m_iconLayer) {
         if (!m_iconPicture)
             m_iconPicture = std::make_unique<ScenePicture>(
-                *model, size, fittedFromTopLeft(source, QRectF(QPointF(0, 0), size)), m_iconLayer);
+                *model, size, fittedFromTopLeft(source, QRectF(QPointF(0, 0), size)), m_iconLayer,
+                ratio);
         if (!m_iconPicture->paintUntil(deadline))
             return false;
         const QImage& picture = m_iconPicture->picture();
-        const int rows = qMin(picture.height(), m_iconSize.height() + kIconRowsBeyondIconHeight);
+        const int rows = qMin(picture.height(),
+                              qRound((m_iconSize.height() + kIconRowsBeyondIconHeight) * ratio));
+        QImage icon = picture.copy(0, 0, picture.width(), rows);
+        icon.setDevicePixelRatio(ratio);
         if (QListWidgetItem* row = m_detailed_layers_list->item(m_iconLayer))
-            row->setIcon(QIcon(QPixmap::fromImage(picture.copy(0, 0, picture.width(), rows))));
+            row->setIcon(pictureIcon(QPixmap::fromImage(icon)));
         m_iconPicture.reset();
     }
     m_detailed_layers_list->refreshRows();

@@ -146,7 +146,7 @@ void LayerManager::openFileLocationSlot() { openFileLocation(desktopFileManager(
 
 bool LayerManager::openFileLocation(FileManager& fileManager)
 {
-    return sketch() && fileManager.showItem(sketch()->m_filePath);
+    return sketch() && showFileLocation(fileManager, sketch()->m_filePath, this);
 }
 
 void LayerManager::createViewLayerMenu()

@@ -5,6 +5,7 @@
 #include "InkDrawing.h"
 #include "RecordRelease.h"
 #include "SceneAssembly.h"
+#include "SketchReadFailure.h"
 
 #include <QDir>
 
@@ -18,7 +19,9 @@ struct SketchOpener::Request {
     bool dropped = false;
 };
 
+// A file that did not load has no record, only the reason.
 struct SketchOpener::Prepared {
+    QString whyNot;
     std::unique_ptr<DocumentMetaData> record;
     std::optional<InkDrawing> drawing;
     QRectF paper;
@@ -87,7 +90,7 @@ void SketchOpener::work()
             std::lock_guard<std::mutex> lock(m_lock);
             m_running.reset();
         }
-        if (!prepared && isDropped(*request))
+        if (!prepared)
             continue;
         QMetaObject::invokeMethod(
             this, [this, id = request->id, prepared] { take(id, prepared); }, Qt::QueuedConnection);
@@ -114,26 +117,28 @@ std::unique_ptr<SketchOpener::Prepared> SketchOpener::prepare(Request& request)
         std::lock_guard<std::mutex> lock(m_lock);
         m_reading = nullptr;
     }
-    if (!loaded || isDropped(request))
+    if (isDropped(request))
         return nullptr;
     auto prepared = std::make_unique<Prepared>();
+    if (!loaded) {
+        prepared->whyNot = whySketchUnreadable(record->m_filePath);
+        return prepared;
+    }
     prepared->paper = record->centreInPlace();
     prepared->drawing.emplace(*record->m_document.GetData(), record->m_paintFormat, true);
     prepared->record = std::move(record);
     return prepared;
 }
 
-// A null result is a file that did not load.
 void SketchOpener::take(quint64 id, const std::shared_ptr<Prepared>& prepared)
 {
     if (id != m_id) {
-        if (prepared)
-            releaseRecord(std::move(prepared->record));
+        releaseRecord(std::move(prepared->record));
         return;
     }
-    if (!prepared) {
+    if (!prepared->record) {
         const QString path = std::exchange(m_path, QString());
-        emit failed(path);
+        emit failed(path, prepared->whyNot);
         return;
     }
     m_record = std::move(prepared->record);

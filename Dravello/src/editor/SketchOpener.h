@@ -42,8 +42,8 @@ public:
 signals:
     // The editor's record of the sketch: centred, with its scene.
     void opened(MetadataPtr record);
-    // The file did not load.
-    void failed(const QString& path);
+    // The file did not load; whyNot says why, for the user.
+    void failed(const QString& path, const QString& whyNot);
 
 private:
     struct Request;

@@ -168,7 +168,7 @@ private:
     }
 
     LoaderThread& m_loader;
-    const QSize m_iconSize;
+    const ThumbnailIconSize m_iconSize;
     const unsigned m_end;
     const unsigned m_window;
     ReadingBudget m_budget;
@@ -249,7 +249,7 @@ void LoaderThread::updateFilesList()
     resetInternalData();
 }
 
-void LoaderThread::setThumbnailIconSize(const QSize& size)
+void LoaderThread::setThumbnailIconSize(const ThumbnailIconSize& size)
 {
     std::lock_guard<std::mutex> request(m_requestMutex);
     m_iconSize = size;
@@ -364,7 +364,8 @@ void LoaderThread::loadRange(const Pass& pass)
 
 // Indexes beyond the listing, empty paths and files gone from the disk give
 // no record.
-std::unique_ptr<DocumentMetaData> LoaderThread::readFile(unsigned index, const QSize& iconSize)
+std::unique_ptr<DocumentMetaData> LoaderThread::readFile(unsigned index,
+                                                        const ThumbnailIconSize& iconSize)
 {
     const QString path = fileAt(index);
     if (path.isEmpty() || !QFileInfo::exists(path))
@@ -381,8 +382,9 @@ std::unique_ptr<DocumentMetaData> LoaderThread::readFile(unsigned index, const Q
     // A record read while its pass was stopped may be cut short.
     if (passStopped())
         return nullptr;
-    record->m_thumbnail = drawThumbnail(*record->m_document.GetData(), record->m_paintFormat);
-    record->m_thumbnailIcon = iconPicture(record->m_thumbnail, iconSize);
+    record->m_thumbnail =
+        drawThumbnail(*record->m_document.GetData(), record->m_paintFormat, iconSize.pixelRatio);
+    record->m_thumbnailIcon = iconPicture(record->m_thumbnail, iconSize.size);
     dropInk(*record);
     return record;
 }

@@ -1,6 +1,8 @@
 #ifndef DRAVELLO_LOADER_LOADERTHREAD_H
 #define DRAVELLO_LOADER_LOADERTHREAD_H
 
+#include "ThumbnailPicture.h"
+
 #include <QDir>
 #include <QSize>
 #include <QString>
@@ -60,7 +62,7 @@ public:
     void updateFilesList();
     // The size of the icons the receiver shows, for the records' icon
     // pictures; from the next request on.
-    void setThumbnailIconSize(const QSize& size);
+    void setThumbnailIconSize(const ThumbnailIconSize& size);
 
 signals:
     void fileDocumentMetaDataReady(DocumentMetaData* docMetaData, uint currentIndexPosition);
@@ -90,7 +92,7 @@ private:
         QString folder;
         unsigned from = 0;
         unsigned count = 0;
-        QSize iconSize;
+        ThumbnailIconSize iconSize;
     };
     // What the worker does when no request is pending.
     enum class WhenIdle { Wait, End };
@@ -116,7 +118,7 @@ private:
     void loadRange(const Pass& pass);
     // The record of the file at the index with its thumbnail and icon
     // pictures; null when it did not load or the pass was stopped. Any thread.
-    std::unique_ptr<DocumentMetaData> readFile(unsigned index, const QSize& iconSize);
+    std::unique_ptr<DocumentMetaData> readFile(unsigned index, const ThumbnailIconSize& iconSize);
     // 0 for an index beyond the listing or a file gone.
     qint64 fileSize(unsigned index);
     bool beginLoad(DocumentMetaData* record);
@@ -145,7 +147,7 @@ private:
     std::vector<QString> m_files;
     unsigned m_from = 0;
     unsigned m_count = 0;
-    QSize m_iconSize;
+    ThumbnailIconSize m_iconSize;
     // True from start() until the worker decides to end.
     bool m_running = false;
 };

@@ -44,7 +44,9 @@ MainWindow::~MainWindow()
     if (m_observer)
         DeviceManager::instance()->finish();
     // The editor's undo stack and the thumbnail list signal while they are
-    // destroyed, when this window is half gone.
+    // destroyed, when this window is half gone; so does the application as
+    // the focus leaves the closing window.
+    disconnect(qApp, nullptr, this, nullptr);
     if (ui->m_layer_manager) {
         ui->m_layer_manager->undoStack()->disconnect(this);
         ui->m_layer_manager->disconnect(this);
@@ -124,6 +126,8 @@ void MainWindow::connectBrowserAndEditor()
 
     connect(thumbnails, &PreviewThumbnailList::enableEnterKeyHandling, this,
             &MainWindow::enterKeyHandlingSlot);
+    // An Enter whose press and release met different focus opens nothing.
+    connect(qApp, &QApplication::focusChanged, this, [this] { enterKeyHandlingSlot(false); });
     connect(thumbnails, &PreviewThumbnailList::thumbnailSelectedEx, this,
             &MainWindow::thumbnailSelectedExSlot);
     connect(m_opener.get(), &SketchOpener::opened, this, &MainWindow::sketchOpened);
@@ -201,6 +205,22 @@ void MainWindow::connectActions()
             &MainWindow::On_ExportAsDiffrentFormat_Clicked);
     connect(ui->actionPrint, &QAction::triggered, this, &MainWindow::On_FilePrint_Cliked);
     connect(ui->actionEmail, &QAction::triggered, this, &MainWindow::On_FileEmail_Cliked);
+
+    // Forward and Save as Different Format share a key, which reaches neither
+    // while both hold it: Forward holds it while it can take it, the other
+    // command otherwise.
+    const QKeySequence shared = ui->actionForward->shortcut();
+    const auto shareKey = [this, shared] {
+        const bool toForward = ui->actionForward->isEnabled() && ui->actionForward->isVisible();
+        for (QAction* action : {ui->actionForward, ui->actionExport_as_DifferentFormat}) {
+            const bool holds = (action == ui->actionForward) == toForward;
+            const QKeySequence key = holds ? shared : QKeySequence();
+            if (action->shortcut() != key)
+                action->setShortcut(key);
+        }
+    };
+    connect(ui->actionForward, &QAction::changed, this, shareKey);
+    shareKey();
 }
 
 void MainWindow::createExportEntries()

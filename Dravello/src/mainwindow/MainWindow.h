@@ -113,7 +113,7 @@ private slots:
     // Opens the record's file in the editor (it is read again).
     void thumbnailSelectedExSlot(MetadataPtr metaData);
     void sketchOpened(MetadataPtr record);
-    void sketchNotOpened();
+    void sketchNotOpened(const QString& path, const QString& whyNot);
     void On_FileOpen_Clicked();
     void On_Save();
     void On_SaveAs();
@@ -209,13 +209,16 @@ private:
     QString m_startDir;
     QString m_userSettingsPath;
     IEMailClient* m_mailer;
-    bool m_enterKeyHandling = true;
-    // An Enter was pressed on the window itself since its last release.
+    // An Enter was pressed on the browser page and nothing came between it
+    // and its release (a focus change, a dialog about to take the keys).
     bool m_enterPressedHere = false;
     FolderHistory m_folderHistory;
     ScrivetDeviceObserver* m_observer = nullptr;
     QString m_lastHandedOverPath;
     std::unique_ptr<SketchOpener> m_opener;
+    // The file of the sketch the editor showed last: the editor goes back
+    // to it when the next one cannot be read.
+    QString m_shownSketchPath;
     // Shown while a sketch opens.
     std::unique_ptr<WaitCursor> m_openingCursor;
     // The sketch opening was saved under another name: the editor's title

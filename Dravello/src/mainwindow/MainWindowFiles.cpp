@@ -143,6 +143,7 @@ void MainWindow::openInEditor(const QString& path)
 void MainWindow::sketchOpened(MetadataPtr record)
 {
     m_openingCursor.reset();
+    m_shownSketchPath = record->m_filePath;
     LayerManager* editor = ui->m_layer_manager;
     editor->init(record);
     if (std::exchange(m_titleIsPathOnOpening, false))
@@ -151,14 +152,21 @@ void MainWindow::sketchOpened(MetadataPtr record)
     editor->m_lm_splitter->setStretchFactor(1, 1);
 }
 
-// The file did not load after all: the browser shows its folder again.
-void MainWindow::sketchNotOpened()
+// The file did not load after all: the user is told why, and the editor
+// goes back to the sketch it showed before, or the browser shows the folder
+// again.
+void MainWindow::sketchNotOpened(const QString& path, const QString& whyNot)
 {
     m_openingCursor.reset();
-    if (m_currentPage != 1)
-        return;
-    ui->m_pieces_list->show();
-    showBrowserPage();
+    const QString before = std::exchange(m_shownSketchPath, QString());
+    if (m_currentPage == 1 && !before.isEmpty() && before != path) {
+        openInEditor(before);
+    } else if (m_currentPage == 1) {
+        ui->m_pieces_list->show();
+        showBrowserPage();
+    }
+    warnUser(this, tr("The sketch %1 cannot be read.").arg(QDir::toNativeSeparators(path))
+                       + QLatin1Char('\n') + whyNot);
 }
 
 void MainWindow::cancelOpening()
@@ -346,14 +354,7 @@ bool MainWindow::SaveAsAnotherDocument(MetadataPtr record)
 
 void MainWindow::showSavedThumbnail(const MetadataPtr& saved, bool replacing)
 {
-    PreviewThumbnailList* thumbnails = ui->m_pieces_list;
-    if (replacing) {
-        if (QListWidgetItem* shown = thumbnails->itemOfPath(saved->m_filePath)) {
-            delete thumbnails->takeItem(thumbnails->row(shown));
-            thumbnails->repaint();
-        }
-    }
-    thumbnails->handle_fileDocumentMetaDataReady(saved, thumbnails->count());
+    ui->m_pieces_list->showSavedSketch(saved, replacing);
 }
 
 void MainWindow::saveDocumentSlot(MetadataPtr data)
@@ -409,6 +410,7 @@ void MainWindow::backToPreviewTab()
 void MainWindow::showBrowserPage()
 {
     cancelOpening();
+    m_shownSketchPath.clear();
     ui->m_layer_manager->cleanBeforeClose();
     ui->m_layer_manager->closeSketch();
     ui->m_maintab_wgt->setCurrentIndex(0);

@@ -154,10 +154,6 @@ void MainWindow::switchToolbarButtons(bool editor)
     ui->actionPreferences->setEnabled(m_currentPage == 0);
     if (entries.size() > 2)
         entries[2]->setVisible(editor);
-    // Forward and Save as Different Format share Ctrl+F; an ambiguous key
-    // reaches neither, so it goes to Forward while Forward is shown.
-    ui->actionExport_as_DifferentFormat->setShortcut(editor ? ui->actionForward->shortcut()
-                                                            : QKeySequence());
 }
 
 void MainWindow::setEnabledZoomSlider(bool value)
@@ -300,26 +296,25 @@ void MainWindow::stepThumbnailZoom(int step)
 
 void MainWindow::enterKeyHandlingSlot(bool enable)
 {
-    m_enterKeyHandling = enable;
+    if (!enable)
+        m_enterPressedHere = false;
 }
 
+// An Enter opens the current sketch only when its press and its release
+// both reached the browser page with nothing in between: the press of one
+// that confirmed a dialog went to the dialog, and a press whose release went
+// elsewhere must not pair with a later release.
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (isEnterKey(event))
-        m_enterPressedHere = true;
+    if (isEnterKey(event) && !event->isAutoRepeat())
+        m_enterPressedHere = m_currentPage == 0;
     QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    if (m_currentPage == 0 && isEnterKey(event)) {
-        // The press of an Enter whose release arrives here alone confirmed a
-        // dialog that has closed meanwhile: that Enter opens nothing.
-        const bool pressedHere = std::exchange(m_enterPressedHere, false);
-        if (!m_enterKeyHandling)
-            m_enterKeyHandling = true;
-        else if (pressedHere)
-            ui->m_pieces_list->selectThumbnail();
-    }
+    if (isEnterKey(event) && !event->isAutoRepeat()
+        && std::exchange(m_enterPressedHere, false) && m_currentPage == 0)
+        ui->m_pieces_list->selectThumbnail();
     QMainWindow::keyReleaseEvent(event);
 }

@@ -1,13 +1,14 @@
 #include "DocumentMetadataKeeper.h"
 
 #include "DocumentMetaData.h"
+#include "PictureIcon.h"
 
 #include <QFileInfo>
 #include <QIcon>
 
 DocumentMetadataKeeper::DocumentMetadataKeeper(const QString& path, const QPixmap& thumbnail,
                                                const QPixmap& iconPicture)
-    : QListWidgetItem(QIcon(iconPicture), QFileInfo(path).fileName()),
+    : QListWidgetItem(pictureIcon(iconPicture), QFileInfo(path).fileName()),
       m_metadata(new DocumentMetaData(path)),
       m_thumbnail(std::make_unique<QPixmap>(thumbnail))
 {
@@ -22,7 +23,13 @@ DocumentMetadataKeeper::~DocumentMetadataKeeper()
 
 void DocumentMetadataKeeper::showScaled(int size, Qt::TransformationMode mode)
 {
-    setIcon(QIcon(m_thumbnail->scaled(size, size, Qt::KeepAspectRatio, mode)));
+    // Whole device-independent pixels, so the screen shows it pixel for pixel.
+    const qreal ratio = m_thumbnail->devicePixelRatio();
+    const QSize shown =
+        m_thumbnail->deviceIndependentSize().toSize().scaled(size, size, Qt::KeepAspectRatio);
+    QPixmap icon = m_thumbnail->scaled(shown * ratio, Qt::IgnoreAspectRatio, mode);
+    icon.setDevicePixelRatio(ratio);
+    setIcon(pictureIcon(icon));
     setSizeHint(QSize(size, size));
 }
 

@@ -40,6 +40,9 @@ constexpr int kIconInsideCell = 20;
 constexpr int kDragCursorSize = 60;
 const QColor kThumbnailBackground(166, 173, 176, 255);
 constexpr int kDropRowDarkening = 25;
+// A thumbnail's place in the browser's order: the index in the folder's
+// listing of the page's file it shows.
+constexpr int kPlaceRole = Qt::UserRole + 1;
 
 QString shownPath(const QString& path)
 {
@@ -231,11 +234,8 @@ void PreviewThumbnailList::resetDataStructs()
 
 void PreviewThumbnailList::requestRange(unsigned from, unsigned to)
 {
-    m_pagePlaces.clear();
-    for (unsigned i = from; i < to && i < m_files.size(); ++i)
-        m_pagePlaces.insert(shownPath(m_files[i]), static_cast<qsizetype>(i));
     discardQueuedRecords();
-    m_loader->setThumbnailIconSize(m_iconSize);
+    m_loader->setThumbnailIconSize({m_iconSize, devicePixelRatioF()});
     m_loader->loadDirectoryFilesByRange(m_folder, from, to, true);
     // Whatever a stopped pass posts from here on comes before the new pass's count.
     m_awaitingPass = true;
@@ -274,7 +274,7 @@ void PreviewThumbnailList::handle_fileDocumentMetaDataReady(DocumentMetaData* re
     if (!isOfShownPage(index) || !isOfShownFolder(*owned))
         return;
     MetadataPtr shared(owned.release());
-    handle_fileDocumentMetaDataReady(shared, index);
+    showRecord(shared, index);
 }
 
 // Counts as done for the progress of the page.
@@ -284,11 +284,29 @@ void PreviewThumbnailList::handle_fileNotLoaded(uint index)
         emit setFilesProgressBarValueSignal();
 }
 
+void PreviewThumbnailList::handle_fileDocumentMetaDataReady(MetadataPtr record, uint)
+{
+    showRecord(record, kNoPlace);
+}
+
+void PreviewThumbnailList::showSavedSketch(const MetadataPtr& saved, bool replacing)
+{
+    qsizetype place = kNoPlace;
+    if (QListWidgetItem* shown = replacing ? itemOfPath(saved->m_filePath) : nullptr) {
+        const QVariant stored = shown->data(kPlaceRole);
+        if (stored.isValid())
+            place = stored.value<qsizetype>();
+        delete takeItem(row(shown));
+        repaint();
+    }
+    showRecord(saved, place);
+}
+
 // The pictures the loader drew, or ones drawn here from the record's ink (so
 // a saved sketch looks as it will after a reload, whatever its scene shows).
 // The icon's picture is scaled to the icon size already, so that the view
 // paints it as it is.
-void PreviewThumbnailList::handle_fileDocumentMetaDataReady(MetadataPtr record, uint)
+void PreviewThumbnailList::showRecord(const MetadataPtr& record, qsizetype place)
 {
     const bool wasAtLastItem = atLastItem();
     emit setFilesProgressBarValueSignal();
@@ -296,24 +314,26 @@ void PreviewThumbnailList::handle_fileDocumentMetaDataReady(MetadataPtr record, 
     if (!loaded || !loaded->hasDocument())
         return;
     const QImage picture = loaded->m_thumbnail.isNull()
-        ? drawThumbnail(*loaded->m_document.GetData(), loaded->m_paintFormat)
+        ? drawThumbnail(*loaded->m_document.GetData(), loaded->m_paintFormat, devicePixelRatioF())
         : loaded->m_thumbnail;
     if (picture.isNull())
         return;
     const QImage& drawnIcon = loaded->m_thumbnailIcon;
-    const bool iconFits =
-        !drawnIcon.isNull() && drawnIcon.size() == iconPictureSize(picture.size(), m_iconSize);
+    const bool iconFits = !drawnIcon.isNull() && drawnIcon.size() == iconPixelSize(picture, m_iconSize);
     appendThumbnail(record, QPixmap::fromImage(picture),
-                    QPixmap::fromImage(iconFits ? drawnIcon : iconPicture(picture, m_iconSize)));
+                    QPixmap::fromImage(iconFits ? drawnIcon : iconPicture(picture, m_iconSize)),
+                    place);
     if (!isVisible() && wasAtLastItem && !atLastItem())
         emit canEnableForwardButton(true);
 }
 
 void PreviewThumbnailList::appendThumbnail(const MetadataPtr& record, const QPixmap& picture,
-                                           const QPixmap& icon)
+                                           const QPixmap& icon, qsizetype place)
 {
     const QString path = record->m_filePath;
     auto* item = new DocumentMetadataKeeper(path, picture, icon);
+    if (place != kNoPlace)
+        item->setData(kPlaceRole, place);
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     addItem(item);
     const bool edited = path == m_selectOnArrival;
@@ -435,11 +455,10 @@ void PreviewThumbnailList::navigate(int step)
 qsizetype PreviewThumbnailList::placeOf(int row) const
 {
     const QListWidgetItem* shown = item(row);
-    const auto listed = shown ? m_pagePlaces.constFind(shown->data(Qt::UserRole).toString())
-                              : m_pagePlaces.constEnd();
+    const QVariant place = shown ? shown->data(kPlaceRole) : QVariant();
     // Sketches that were not on the page stand after those that were, in row order.
     constexpr qsizetype kAfterThePage = std::numeric_limits<qsizetype>::max() / 2;
-    return listed != m_pagePlaces.constEnd() ? *listed : kAfterThePage + row;
+    return place.isValid() ? place.value<qsizetype>() : kAfterThePage + row;
 }
 
 int PreviewThumbnailList::neighbourOf(int row, int step) const
@@ -619,8 +638,16 @@ void PreviewThumbnailList::renameFileSlot()
     if (answer.isEmpty())
         return;
     const QString newPath = renamedPath(path, answer);
-    if (newPath.isEmpty() || !renameFile(path, newPath))
+    const QString whyNot = newPath.isEmpty()
+        ? tr("A file name cannot contain \"/\" and cannot be \".\" or \"..\".")
+        : renameFile(path, newPath);
+    if (!whyNot.isEmpty()) {
+        // The thumbnail keeps the old name.
+        const QString newName = answer + QLatin1Char('.') + QFileInfo(path).completeSuffix();
+        warnUser(this, tr("%1 could not be renamed to %2.").arg(QFileInfo(path).fileName(), newName)
+                           + QLatin1Char('\n') + whyNot);
         return;
+    }
     current->moveTo(newPath);
     updateFilesList();
 }
@@ -630,7 +657,7 @@ bool PreviewThumbnailList::openFileLocationSlot()
     QListWidgetItem* current = getCurrentItem();
     if (!current)
         return false;
-    return m_fileManager->showItem(current->data(Qt::UserRole).toString());
+    return showFileLocation(*m_fileManager, current->data(Qt::UserRole).toString(), this);
 }
 
 void PreviewThumbnailList::saveAsSlot() { emit saveDocumentAs(); }

@@ -78,6 +78,10 @@ public:
     // the folder again when the file is not in the listing yet.
     void showPageOf(const QString& path);
 
+    // Appends the thumbnail of a sketch just written; replacing: in place of
+    // the thumbnail of its path, whose place in the browser's order it takes.
+    void showSavedSketch(const MetadataPtr& saved, bool replacing);
+
     // Merges the two sketches into a new record at `path` and hands it to
     // mergeDocSave, whose receiver writes it.
     void merge2Documents(MetadataPtr first, MetadataPtr second, QString& path);
@@ -99,7 +103,8 @@ public slots:
 
     // A record from the loader; the list owns it.
     void handle_fileDocumentMetaDataReady(DocumentMetaData* record, uint index);
-    // Draws the loaded record and appends its thumbnail.
+    // Draws the loaded record and appends its thumbnail, after the page's
+    // in the browser's order.
     void handle_fileDocumentMetaDataReady(MetadataPtr record, uint index);
     // A file of the page that gave no record.
     void handle_fileNotLoaded(uint index);
@@ -169,11 +174,16 @@ private:
     bool isOfShownPage(uint index) const;
     void clearAndRepaint();
     void navigate(int step);
+    static constexpr qsizetype kNoPlace = -1;
+    // Draws the record and appends its thumbnail at the place in the
+    // browser's order (kNoPlace: after the page's).
+    void showRecord(const MetadataPtr& record, qsizetype place);
     // Where the row's sketch stands in the browser's order (see atLastItem).
     qsizetype placeOf(int row) const;
     // The row nearest after (step > 0) or before the row in that order, or -1.
     int neighbourOf(int row, int step) const;
-    void appendThumbnail(const MetadataPtr& record, const QPixmap& picture, const QPixmap& icon);
+    void appendThumbnail(const MetadataPtr& record, const QPixmap& picture, const QPixmap& icon,
+                         qsizetype place);
     // Drop: the merge of the dragged file onto the thumbnail, if the user agrees.
     bool mergeOnto(const QString& draggedPath, QListWidgetItem* target);
     void darkenDropRow(QListWidgetItem* target);
@@ -194,8 +204,6 @@ private:
     std::vector<QString> m_files;
     // Index in m_files of every path listed.
     QHash<QString, qsizetype> m_listingPlaces;
-    // The same for the files of the page asked for last.
-    QHash<QString, qsizetype> m_pagePlaces;
     unsigned m_pageFirst = 0;
     unsigned m_pageEnd = 0;
     int m_pageCount = 0;

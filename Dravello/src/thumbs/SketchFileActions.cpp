@@ -1,5 +1,6 @@
 #include "SketchFileActions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,13 +20,14 @@ QString renamedPath(const QString& path, const QString& baseName)
                                     + QLatin1Char('.') + file.completeSuffix());
 }
 
-bool renameFile(const QString& from, const QString& to)
+QString renameFile(const QString& from, const QString& to)
 {
     // exists() follows links; a dangling link still takes the name.
     const QFileInfo target(to);
     if (target.exists() || target.isSymLink())
-        return false;
-    return QFile::rename(from, to);
+        return QCoreApplication::translate("SketchFileActions", "A file of that name already exists.");
+    QFile file(from);
+    return file.rename(to) ? QString() : file.errorString();
 }
 
 QString mergedSketchPath(const QString& first, const QString& second)

@@ -13,8 +13,9 @@ bool isPlainFileName(const QString& name);
 // plain file name.
 QString renamedPath(const QString& path, const QString& baseName);
 
-// Renames the file unless another file already has the new path.
-bool renameFile(const QString& from, const QString& to);
+// Renames the file unless another file already has the new path. Empty
+// when done, else why not, for the user.
+QString renameFile(const QString& from, const QString& to);
 
 // The merge of `first` and `second`: in first's folder, first's base name,
 // "_", second's base name and ".hlv".

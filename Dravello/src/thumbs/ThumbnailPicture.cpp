@@ -24,7 +24,7 @@ constexpr std::size_t kThumbnailDrawingBytes = 32u << 20;
 
 } // namespace
 
-QImage drawThumbnail(Pelm::Document& document, const PaintFormat& pen)
+QImage drawThumbnail(Pelm::Document& document, const PaintFormat& pen, qreal pixelRatio)
 {
     const InkDrawing ink(document, pen, false, kThumbnailDrawingBytes);
     const QRectF source = ink.area();
@@ -32,11 +32,13 @@ QImage drawThumbnail(Pelm::Document& document, const PaintFormat& pen)
         return QImage();
     const double w = source.width() * kThumbnailScale;
     const double h = source.height() * kThumbnailScale;
-    QImage picture(std::max(1, static_cast<int>(w)), std::max(1, static_cast<int>(h)),
-                   QImage::Format_RGB32);
+    // Whole device-independent pixels, so the screen shows it pixel for pixel.
+    const QSize size(std::max(1, static_cast<int>(w)), std::max(1, static_cast<int>(h)));
+    QImage picture(size * pixelRatio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(pixelRatio);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    const QRectF target(picture.rect());
+    const QRectF target(QPointF(0, 0), picture.deviceIndependentSize());
     // Clipped to the picture as a scene renders, which also gives the
     // antialiased edges the scene's very pixels.
     painter.setClipRect(target);
@@ -56,12 +58,21 @@ QSize iconPictureSize(const QSize& picture, const QSize& iconSize)
     return picture.scaled(iconSize, Qt::KeepAspectRatio);
 }
 
+QSize iconPixelSize(const QImage& picture, const QSize& iconSize)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    return iconPictureSize(picture.deviceIndependentSize().toSize(), iconSize) * ratio;
+}
+
 QImage iconPicture(const QImage& picture, const QSize& iconSize)
 {
-    const QSize size = iconPictureSize(picture.size(), iconSize);
+    const qreal ratio = picture.devicePixelRatio();
+    const QSize size = iconPixelSize(picture, iconSize);
     if (size == picture.size())
         return picture;
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage icon = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    icon.setDevicePixelRatio(ratio);
+    return icon;
 }
 
 void drawMultiPageSign(QPainter& painter, const QRectF& rect)

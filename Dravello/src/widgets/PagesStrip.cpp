@@ -89,9 +89,23 @@ void PagesStrip::onBtnLastClicked()
     showCurrentPage();
 }
 
+bool PagesStrip::isEnterKey(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// The Enter that types a page is the strip's: its press goes no further, as
+// its release does not.
+void PagesStrip::keyPressEvent(QKeyEvent* event)
+{
+    if (isEnterKey(event))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
 void PagesStrip::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+    if (!isEnterKey(event))
         return;
     const unsigned typed = static_cast<unsigned>(ui->spinBox->value());
     if (typed == m_currentPage)

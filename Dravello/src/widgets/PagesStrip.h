@@ -39,10 +39,12 @@ signals:
     void pageSelectionChange(unsigned newPage, unsigned prevPage);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static bool isEnterKey(const QKeyEvent* event);
     void showCurrentPage();
 
     std::unique_ptr<Ui::PagesStripClass> ui;

@@ -189,7 +189,7 @@ private slots:
                     arrived.emplace_back(record);
                 },
                 Qt::DirectConnection);
-        loader->setThumbnailIconSize(QSize(230, 230));
+        loader->setThumbnailIconSize({QSize(230, 230)});
         loader->loadDirectoryFilesByRange(folder.dir(), 0, 4, true);
 
         const auto arrivals = [&] {

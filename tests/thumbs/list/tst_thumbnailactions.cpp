@@ -48,6 +48,21 @@ void answerRename(const QString& answer)
     });
 }
 
+// Types the answer over the proposed name and presses Return; the file
+// `goneMeanwhile`, when given, is removed first.
+void typeRename(const QString& answer, const QString& goneMeanwhile = QString())
+{
+    whenModal<QInputDialog>([answer, goneMeanwhile](QInputDialog* dialog) {
+        if (!goneMeanwhile.isEmpty())
+            QVERIFY(QFile::remove(goneMeanwhile));
+        auto* field = dialog->findChild<QLineEdit*>();
+        QVERIFY(field);
+        field->selectAll();
+        QTest::keyClicks(field, answer);
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+}
+
 unsigned long layerCount(const MetadataPtr& record)
 {
     return record->m_document->getSize();
@@ -327,26 +342,51 @@ private slots:
         QCOMPARE(enter.at(0).at(0).toBool(), false);
     }
 
-    void renameRefusesUnsafeOrTakenNames_data()
+    // A rename that cannot happen says why and keeps the old name shown;
+    // reason: the second line of the warning, empty for the system's own.
+    void renameThatCannotHappenSaysWhy_data()
     {
         QTest::addColumn<QString>("answer");
-        QTest::newRow("separator") << "../walk";
-        QTest::newRow("name of another sketch") << "other";
-        QTest::newRow("parent folder") << "..";
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<QString>("reason");
+        const QString notAName =
+            QStringLiteral("A file name cannot contain \"/\" and cannot be \".\" or \"..\".");
+        QTest::newRow("separator") << "../walk" << false << notAName;
+        QTest::newRow("parent folder") << ".." << false << notAName;
+        QTest::newRow("name of another sketch") << "other" << false
+                                                << "A file of that name already exists.";
+        QTest::newRow("name too long") << QString(300, QLatin1Char('n')) << false << QString();
+        QTest::newRow("file removed meanwhile") << "park" << true << QString();
     }
-    void renameRefusesUnsafeOrTakenNames()
+    void renameThatCannotHappenSaysWhy()
     {
         QFETCH(QString, answer);
+        QFETCH(bool, removed);
+        QFETCH(QString, reason);
         show({"walk.2014.wpi", "other.2014.wpi"});
         makeCurrent("walk.2014.wpi");
         const QByteArray walk = bytesOf(folder->filePath("walk.2014.wpi"));
         folder->addText("other.2014.wpi", "other sketch");
-        answerRename(answer);
-        list->renameFileSlot();
-        QCOMPARE(bytesOf(folder->filePath("walk.2014.wpi")), walk);
+        // The file goes, when it does, while the name is asked.
+        typeRename(answer, removed ? folder->filePath("walk.2014.wpi") : QString());
+        clickMenuEntry("walk.2014.wpi", "&Rename...");
+
+        QTRY_COMPARE(prompt().requests.size(), 1);
+        QCOMPARE(prompt().requests.first().icon, QMessageBox::Warning);
+        const QStringList lines = prompt().texts().first().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], "walk.2014.wpi could not be renamed to " + answer + ".2014.wpi.");
+        if (reason.isEmpty())
+            QVERIFY(!lines[1].isEmpty());
+        else
+            QCOMPARE(lines[1], reason);
+        if (!removed)
+            QCOMPARE(bytesOf(folder->filePath("walk.2014.wpi")), walk);
         QCOMPARE(bytesOf(folder->filePath("other.2014.wpi")), QByteArray("other sketch"));
         QCOMPARE(QDir(environment->path("")).entryList(QDir::Files), QStringList());
-        QCOMPARE(list->currentItem()->text(), QString("walk.2014.wpi"));
+        QStringList names = thumbnailNames(*list);
+        names.sort();
+        QCOMPARE(names, QStringList({"other.2014.wpi", "walk.2014.wpi"}));
         QCOMPARE(list->currentItem()->data(Qt::UserRole).toString(),
                  folder->filePath("walk.2014.wpi"));
     }
@@ -359,8 +399,32 @@ private slots:
         list->setFileManager(fileManager);
         QVERIFY(!list->openFileLocationSlot());
         show({"a.wpi"});
-        QVERIFY(list->openFileLocationSlot());
+        clickMenuEntry("a.wpi", "&Open file location...");
         QCOMPARE(fileManager.shown, QStringList{folder->filePath("a.wpi")});
+        QTest::qWait(20);
+        QVERIFY(prompt().requests.isEmpty());
+    }
+
+    // No file manager reached, whether the request is refused at once or
+    // fails after it went out: the user is told.
+    void fileLocationThatCannotBeShownIsSaid_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("refused") << int(testsupport::RecordingFileManager::Outcome::Refused);
+        QTest::newRow("fails later") << int(testsupport::RecordingFileManager::Outcome::FailsLater);
+    }
+    void fileLocationThatCannotBeShownIsSaid()
+    {
+        QFETCH(int, outcome);
+        testsupport::RecordingFileManager fileManager;
+        fileManager.outcome = testsupport::RecordingFileManager::Outcome(outcome);
+        list->setFileManager(fileManager);
+        show({"a.wpi"});
+        clickMenuEntry("a.wpi", "&Open file location...");
+        QTRY_COMPARE(prompt().texts(),
+                     QStringList("The folder of " + folder->filePath("a.wpi")
+                                 + " could not be shown: no file manager could be reached."));
+        QCOMPARE(prompt().requests.first().icon, QMessageBox::Warning);
     }
 
     // --- drop and merge -------------------------------------------------------
