@@ -132,14 +132,27 @@ public:
         if constexpr (std::is_same_v<T, Point>)
             elements.reserve(count);
     }
-    // The same for an empty stroke, whose points then lie in `blocks`.
-    void reserveIn(const std::shared_ptr<PointBlocks>& blocks, unsigned long count)
+    // Becomes an exact copy of the stroke `other` (points and rectangle,
+    // every field) whose points lie in `blocks` (on the heap without
+    // blocks), with room for `room` points in all: a stroke gathered
+    // elsewhere takes memory of just its size.
+    void copyIn(const std::shared_ptr<PointBlocks>& blocks, const Region<T>& other, unsigned long room)
     {
         static_assert(std::is_same_v<T, Point>, "only a stroke's points lie in blocks");
-        if (!elements.empty())
-            return reserve(count);
-        elements = decltype(elements)(PointBlockAllocator<Point>(blocks));
-        elements.reserve(count);
+        decltype(elements) copied{PointBlockAllocator<Point>(blocks)};
+        copied.reserve(std::max(room, other.getSize()));
+        copied.insert(copied.end(), other.elements.begin(), other.elements.end());
+        elements = std::move(copied);
+        bindingRectangle.topLeft.Set(other.bindingRectangle.topLeft.Get());
+        bindingRectangle.bottomRight.Set(other.bindingRectangle.bottomRight.Get());
+    }
+    // No elements and the rectangle at the origin, as when new; the room
+    // stays for the elements to come.
+    void clear()
+    {
+        elements.clear();
+        bindingRectangle.topLeft.Set(Point());
+        bindingRectangle.bottomRight.Set(Point());
     }
     bool empty() const { return elements.empty(); }
     T& getTail() { return elements.back(); }
