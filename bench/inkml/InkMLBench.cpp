@@ -101,6 +101,8 @@ void BM_ReadSketchAgainstBareParse(benchmark::State& state)
         auto start = std::chrono::steady_clock::now();
         {
             TiXmlDocument xml;
+            // As the reader parses: no row and column tracking.
+            xml.SetTabSize(0);
             benchmark::DoNotOptimize(xml.LoadFile(path.c_str()));
         }
         parseSeconds += secondsSince(start);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 
 using namespace Pelm;
@@ -269,12 +270,20 @@ TEST(Region, PointsInBlocksLiveAsLongAsTheirStrokes)
 
 // A stroke gathered in room of its own is copied whole into room of the
 // size asked for; the corner that still is its first point keeps every
-// field, as the copy made by adding the points again would. Cleared, the
-// gathering stroke is as good as new.
+// field, and a corner at -0.0 stays there (assignment would keep the 0.0 of
+// a new rectangle). Cleared, the gathering stroke is as good as new.
 TEST(Region, StrokeCopiedInIsExactAndClearedIsNew)
 {
     const Point first(4, 5, 0, 300, -2, 7, 99);
     Stroke gathered = strokeOf({first, at(6, 8), at(5, 9)});
+    Stroke negativeZero = strokeOf({at(1, 1), at(-0.0, -0.0)});
+    Stroke keptZero;
+    keptZero.copyIn(nullptr, negativeZero, 2);
+    EXPECT_TRUE(std::signbit(keptZero.getBindingRectangle().topLeft.Get().x.Get()));
+    EXPECT_TRUE(std::signbit(keptZero.getBindingRectangle().topLeft.Get().y.Get()));
+    negativeZero.clear();
+    EXPECT_FALSE(std::signbit(negativeZero.getBindingRectangle().topLeft.Get().x.Get()));
+
     auto blocks = std::make_shared<PointBlocks>(1024);
     for (const std::shared_ptr<PointBlocks>& room : {blocks, std::shared_ptr<PointBlocks>()}) {
         Stroke kept;
