@@ -1,5 +1,6 @@
 // Writes and reads back a sketch of about a million points. The read is
-// timed against TinyXML's bare load of the same file in the same run.
+// timed against TinyXML's bare load of the same file, parsed as the reader
+// has it parsed, in the same run; target: at most 1.2 times that load.
 //
 // Hostile files whose cost could grow faster than their size: many
 // attributes on one element (1k to 100k), and many contexts that name the
@@ -26,6 +27,7 @@ using namespace Pelm;
 
 namespace {
 
+constexpr double kReadTargetRatio = 1.2;
 constexpr int layers = 10;
 constexpr int strokesPerLayer = 1000;
 constexpr int pointsPerStroke = 100;
@@ -123,6 +125,8 @@ void BM_ReadSketchAgainstBareParse(benchmark::State& state)
     state.counters["read_ns_per_point"] = nanosecondsPerPoint(readSeconds, state);
     state.counters["bare_parse_ns_per_point"] = nanosecondsPerPoint(parseSeconds, state);
     state.counters["read_to_bare_parse"] = readSeconds / parseSeconds;
+    state.counters["target_ratio"] = kReadTargetRatio;
+    state.counters["within_target"] = readSeconds / parseSeconds <= kReadTargetRatio;
 }
 
 // The whole file read as a sketch, in seconds.
