@@ -100,7 +100,7 @@ bool startsPlainly(char c) { return isDigit(c) || c == '-'; }
 
 // Takes the digits from q on into mantissa (which wraps past 19 of them);
 // returns the end of the digits.
-const char* readDigits(const char* q, std::uint64_t& mantissa)
+inline const char* readDigits(const char* q, std::uint64_t& mantissa)
 {
     std::uint64_t value = mantissa;
     for (unsigned digit; (digit = static_cast<unsigned char>(*q) - unsigned{'0'}) < 10; ++q)
@@ -113,7 +113,7 @@ const char* readDigits(const char* q, std::uint64_t& mantissa)
 // most one decimal point, no exponent, at most 15 digits. Such a number is a
 // quotient of two doubles that hold their integers exactly, so one division
 // rounds it correctly, as from_chars would. False for any other text.
-bool readPlainDecimal(const char*& p, const char* end, double& value)
+inline bool readPlainDecimal(const char*& p, const char* end, double& value)
 {
     static const double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -158,7 +158,7 @@ double readOtherDecimal(const char*& p, const char* end)
 
 // The longest leading decimal number, as strtod reads it in the C locale;
 // 0 when there is none, when it is not finite or out of range.
-double readDecimal(const char*& p, const char* end)
+inline double readDecimal(const char*& p, const char* end)
 {
     double value = 0.0;
     if (startsPlainly(*p) && readPlainDecimal(p, end, value))
@@ -167,7 +167,7 @@ double readDecimal(const char*& p, const char* end)
 }
 
 // The leading integer as Str2Int64 reads it, saturated at the int64 limits.
-std::int64_t readInteger(const char*& p, const char* end)
+inline std::int64_t readInteger(const char*& p, const char* end)
 {
     if (!startsPlainly(*p))
         p = afterFieldSpace(p, end);
