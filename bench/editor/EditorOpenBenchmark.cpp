@@ -194,56 +194,61 @@ double plainReadMs(const QString& path)
     return milliseconds(clock);
 }
 
-// From the double click to the painted sketch; back to the browser between
-// iterations (untimed).
+struct Openings {
+    double meanMs = 0.0;
+    double longestGapMs = 0.0;
+};
+
+// The sketch opened at every iteration, from the double click to the
+// painted sketch, and the browser shown again between them (untimed);
+// readMs adds up the plain reads of the file, when asked for.
+Openings openAtEveryIteration(benchmark::State& state, SketchWindow& window, double* readMs = nullptr)
+{
+    Openings openings;
+    double openMs = 0.0;
+    for (auto _ : state) {
+        double ms = 0.0;
+        openings.longestGapMs = std::max(openings.longestGapMs, window.open(&ms));
+        state.SetIterationTime(ms / 1e3);
+        openMs += ms;
+        if (readMs)
+            *readMs += plainReadMs(window.path());
+        window.back();
+    }
+    openings.meanMs = openMs / static_cast<double>(state.iterations());
+    return openings;
+}
+
 void BM_OpenInEditor(benchmark::State& state)
 {
     const auto kind = static_cast<SketchKind>(state.range(0));
     SketchWindow window(kind);
-    double openMs = 0.0;
-    double gapMs = 0.0;
     double readMs = 0.0;
-    for (auto _ : state) {
-        double ms = 0.0;
-        gapMs = std::max(gapMs, window.open(&ms));
-        state.SetIterationTime(ms / 1e3);
-        openMs += ms;
-        readMs += plainReadMs(window.path());
-        window.back();
-    }
+    const Openings openings = openAtEveryIteration(state, window, &readMs);
     const double n = static_cast<double>(state.iterations());
     const double target = kind == SketchKind::Points52k ? kSketchGapTargetMs : kCapsGapTargetMs;
-    state.counters["open_ms"] = openMs / n;
-    state.counters["open_ratio"] = openMs / readMs;
-    state.counters["gap_ms"] = gapMs;
-    state.counters["gap_ratio"] = gapMs / (readMs / n);
+    state.counters["open_ms"] = openings.meanMs;
+    state.counters["open_ratio"] = openings.meanMs * n / readMs;
+    state.counters["gap_ms"] = openings.longestGapMs;
+    state.counters["gap_ratio"] = openings.longestGapMs / (readMs / n);
     state.counters["read_ms"] = readMs / n;
-    state.counters["gap_within_target"] = gapMs <= target;
+    state.counters["gap_within_target"] = openings.longestGapMs <= target;
 }
 
-// From the double click to the painted sketch, per thousand layers; the
-// row of 10,000 layers also gives its time per layer against that of the
-// row of 1,000 before it in the same run.
+// Per thousand layers; the row of 10,000 layers also gives its time per
+// layer against that of the row of 1,000 before it in the same run.
 void BM_OpenManyLayers(benchmark::State& state)
 {
     static double msPerThousandOf1k = 0.0;
     const auto kind = static_cast<SketchKind>(state.range(0));
     SketchWindow window(kind);
-    double openMs = 0.0;
-    double gapMs = 0.0;
-    for (auto _ : state) {
-        double ms = 0.0;
-        gapMs = std::max(gapMs, window.open(&ms));
-        state.SetIterationTime(ms / 1e3);
-        openMs += ms;
-        window.back();
-    }
-    const double meanMs = openMs / static_cast<double>(state.iterations());
+    const Openings openings = openAtEveryIteration(state, window);
+    const double meanMs = openings.meanMs;
     const double msPerThousand = meanMs / (layersOf(kind) / 1000.0);
     state.counters["open_ms"] = meanMs;
     state.counters["ms_per_1000_layers"] = msPerThousand;
-    state.counters["gap_ms"] = gapMs;
-    state.counters["gap_within_target"] = gapMs <= kCapsGapTargetMs;
+    state.counters["gap_ms"] = openings.longestGapMs;
+    state.counters["gap_within_target"] = openings.longestGapMs <= kCapsGapTargetMs;
     if (kind == SketchKind::Layers1k) {
         msPerThousandOf1k = msPerThousand;
         return;
