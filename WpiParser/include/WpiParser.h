@@ -64,7 +64,9 @@ private:
     bool parse(PacketStream& stream, FileBytes* passed);
     // The packets after the descriptor; true at the end of the bytes.
     bool readPackets(PacketStream& stream, FileBytes* passed);
-    bool readPacket(unsigned char tag, PacketStream& stream, PenState& state);
+    bool readPressure(PacketStream& stream);
+    bool readTilt(PacketStream& stream);
+    bool readTimestamp(PacketStream& stream);
     bool readOtherPacket(unsigned char tag, PacketStream& stream);
     bool skipUnknownPacket(PacketStream& stream);
     // False when the point would open a layer beyond maxDocumentLayers.

@@ -84,6 +84,12 @@ std::size_t strokeRoomAhead(const PacketStream& stream)
     return coordinates;
 }
 
+// Where the next pages of a file read so far are given back.
+const unsigned char* nextRelease(const PacketStream& stream)
+{
+    return stream.cursor() + std::min<std::ptrdiff_t>(kBytesPassedAtOnce, stream.end() - stream.cursor());
+}
+
 // Bytes between the read position and the end, when the stream can seek.
 bool remainingSize(std::istream& in, std::size_t& size)
 {
@@ -274,62 +280,81 @@ inline bool WpiParser::addPoint(const CoordinatePoint& coordinate, const PacketS
     return true;
 }
 
-// The packets that come with every pen sample are read here; the others go
-// to readOtherPacket.
-bool WpiParser::readPacket(unsigned char tag, PacketStream& stream, PenState& state)
+// The pen packets patch the last stroke's point while it is its only one
+// (pressure, tilt), or its last point (timestamp).
+inline bool WpiParser::readPressure(PacketStream& stream)
 {
-    switch (tag) {
-    case CoordinateTag: {
-        CoordinatePoint coordinate;
-        return coordinate.readFromStream(stream) && addPoint(coordinate, stream, state);
-    }
-    case PressureTag:
-        if (!pressure.readFromStream(stream))
-            return false;
-        if (Point* point = onlyPointOfLastStroke())
-            point->pressure.Set(static_cast<unsigned int>(pressure.pressure.Get()));
-        return true;
-    case TimestampTag:
-        if (!timestamp.readFromStream(stream))
-            return false;
-        if (lastStroke && !lastStroke->empty())
-            lastStroke->getTail().timestamp.Set(timestamp.timestamp.Get());
-        return true;
-    case TiltTag:
-        if (!tilt.readFromStream(stream))
-            return false;
-        if (Point* point = onlyPointOfLastStroke()) {
-            point->tiltX.Set(tilt.tiltX.Get());
-            point->tiltY.Set(tilt.tiltY.Get());
-        }
-        return true;
-    case StatusTag: {
-        Status status;
-        if (!status.readFromStream(stream))
-            return false;
-        applyStatus(status.flags.Get(), state);
-        return true;
-    }
-    default:
-        return readOtherPacket(tag, stream);
-    }
+    if (!pressure.readFromStream(stream))
+        return false;
+    if (Point* point = onlyPointOfLastStroke())
+        point->pressure.Set(static_cast<unsigned int>(pressure.pressure.Get()));
+    return true;
 }
 
+inline bool WpiParser::readTilt(PacketStream& stream)
+{
+    if (!tilt.readFromStream(stream))
+        return false;
+    if (Point* point = onlyPointOfLastStroke()) {
+        point->tiltX.Set(tilt.tiltX.Get());
+        point->tiltY.Set(tilt.tiltY.Get());
+    }
+    return true;
+}
+
+inline bool WpiParser::readTimestamp(PacketStream& stream)
+{
+    if (!timestamp.readFromStream(stream))
+        return false;
+    if (lastStroke && !lastStroke->empty())
+        lastStroke->getTail().timestamp.Set(timestamp.timestamp.Get());
+    return true;
+}
+
+// The packets that come with every pen sample are read in the loop itself;
+// the others by readOtherPacket.
 bool WpiParser::readPackets(PacketStream& stream, FileBytes* passed)
 {
     PenState state;
-    const unsigned char* released = stream.cursor();
+    const unsigned char* releaseAt = nextRelease(stream);
     for (;;) {
         if (stopRequested())
             return false;
-        if (passed && stream.cursor() - released >= kBytesPassedAtOnce) {
+        if (stream.cursor() >= releaseAt && passed) {
             passed->releaseBefore(stream.cursor());
-            released = stream.cursor();
+            releaseAt = nextRelease(stream);
         }
         unsigned char tag = 0;
         if (!stream.getSkippingBlanks(tag))
             return true;
-        if (!readPacket(tag, stream, state)) {
+        bool read = false;
+        switch (tag) {
+        case CoordinateTag: {
+            CoordinatePoint coordinate;
+            read = coordinate.readFromStream(stream) && addPoint(coordinate, stream, state);
+            break;
+        }
+        case PressureTag:
+            read = readPressure(stream);
+            break;
+        case TimestampTag:
+            read = readTimestamp(stream);
+            break;
+        case TiltTag:
+            read = readTilt(stream);
+            break;
+        case StatusTag: {
+            Status status;
+            read = status.readFromStream(stream);
+            if (read)
+                applyStatus(status.flags.Get(), state);
+            break;
+        }
+        default:
+            read = readOtherPacket(tag, stream);
+            break;
+        }
+        if (!read) {
             if (stream.atEnd())
                 logSevere("parse", "packet cut short by the end of the file");
             return false;
