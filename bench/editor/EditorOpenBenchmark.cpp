@@ -13,7 +13,9 @@
 // - WPI sketches of 1,000 and 10,000 layers of one short stroke each (the
 //   reader's cap): the time until the editor view has painted them, per
 //   thousand layers, and the longest gap between the turns of a GUI-thread
-//   timer meanwhile.
+//   timer meanwhile. Best run on their own (--benchmark_filter=ManyLayers):
+//   after the rows of large sketches the program may still be deleting
+//   their scenes a slice at a time.
 //
 // Targets: gaps of at most 100 ms (52k points) and 250 ms (600k traces and
 // 10,000 layers); a peak of at most 1.5 GB for either file and no higher
