@@ -11,11 +11,17 @@ class Point {
 public:
     static const float Pi; // 3.14159f, not a library value
 
-    Point();
-    Point(double x, double y, double z, unsigned int pressure, int tiltX, int tiltY,
-          unsigned long timestamp);
-    Point(const Point& other);
-    Point& operator=(const Point& other);
+    // Inline: the readers make and copy millions of points.
+    Point() : x(0.0), y(0.0), z(0.0), pressure(0u), tiltX(0), tiltY(0), timestamp(0ul) {}
+    Point(double x_, double y_, double z_, unsigned int pressure_, int tiltX_, int tiltY_,
+          unsigned long timestamp_)
+        : x(x_), y(y_), z(z_), pressure(pressure_), tiltX(tiltX_), tiltY(tiltY_),
+          timestamp(timestamp_)
+    {
+    }
+    Point(const Point& other) = default;
+    // Field by field, each through Property's assignment.
+    Point& operator=(const Point& other) = default;
 
     // Equal when x, y and z are; pressure, tilt and timestamp take no part.
     bool operator==(const Point& other) const;

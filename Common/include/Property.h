@@ -13,7 +13,7 @@ template <typename T>
 class Property {
 public:
     Property(const T& v = T()) : value(v) {}
-    Property(const Property<T>& other) : value(other.value) {}
+    Property(const Property<T>& other) = default;
     bool operator==(const Property<T>& other) const { return value == other.value; }
 
     Property<T>& operator=(const Property<T>& other)

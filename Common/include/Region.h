@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <string>
 #include <utility>
@@ -132,7 +133,8 @@ public:
         if constexpr (std::is_same_v<T, Point>)
             elements.reserve(count);
     }
-    // The same for an empty stroke, whose points then lie in `blocks`.
+    // The same for an empty stroke, whose points then lie in `blocks` (on
+    // the heap without blocks).
     void reserveIn(const std::shared_ptr<PointBlocks>& blocks, unsigned long count)
     {
         static_assert(std::is_same_v<T, Point>, "only a stroke's points lie in blocks");
@@ -140,6 +142,22 @@ public:
             return reserve(count);
         elements = decltype(elements)(PointBlockAllocator<Point>(blocks));
         elements.reserve(count);
+    }
+    // An empty stroke becomes an exact copy of the stroke `other` (points
+    // and rectangle, every field), with room for `room` points in all, in
+    // `blocks`: a stroke gathered elsewhere takes memory of just its size.
+    void copyIn(const std::shared_ptr<PointBlocks>& blocks, const Region<T>& other, unsigned long room)
+    {
+        reserveIn(blocks, std::max(room, other.getSize()));
+        elements.insert(elements.end(), other.elements.begin(), other.elements.end());
+        replaceRectangle(other.bindingRectangle);
+    }
+    // No elements and the rectangle at the origin, as when new; the room
+    // stays for the elements to come.
+    void clear()
+    {
+        elements.clear();
+        replaceRectangle(BindingRectangle());
     }
     bool empty() const { return elements.empty(); }
     T& getTail() { return elements.back(); }
@@ -236,6 +254,15 @@ protected:
 
 private:
     friend class RegionIterator<T>;
+
+    // The rectangle becomes a copy of `with`, every field as it is: an
+    // assignment would keep a coordinate that compares equal (0.0 where
+    // -0.0 comes).
+    void replaceRectangle(const BindingRectangle& with)
+    {
+        bindingRectangle.~BindingRectangle();
+        new (&bindingRectangle) BindingRectangle(with);
+    }
 
     void takeIntoRectangle(const T& element)
     {

@@ -36,6 +36,9 @@ public:
     // gives its first size() bytes. False when not open, too large, or a
     // read fails.
     bool readAll(std::string& content, std::uint64_t maxBytes) const;
+    // The same into a buffer of capacity bytes, none of them set beforehand;
+    // size tells how many were read.
+    bool readAll(char* buffer, std::size_t capacity, std::size_t& size) const;
 
     // The next `bytes` bytes of the file into chunk, fewer only at its end
     // (none there). False when not open or a read fails.

@@ -20,32 +20,6 @@ float toFloat(double value)
     return static_cast<float>(value);
 }
 
-Point::Point() : x(0.0), y(0.0), z(0.0), pressure(0u), tiltX(0), tiltY(0), timestamp(0ul) {}
-
-Point::Point(double x_, double y_, double z_, unsigned int pressure_, int tiltX_, int tiltY_,
-             unsigned long timestamp_)
-    : x(x_), y(y_), z(z_), pressure(pressure_), tiltX(tiltX_), tiltY(tiltY_), timestamp(timestamp_)
-{
-}
-
-Point::Point(const Point& other)
-    : x(other.x), y(other.y), z(other.z), pressure(other.pressure), tiltX(other.tiltX),
-      tiltY(other.tiltY), timestamp(other.timestamp)
-{
-}
-
-Point& Point::operator=(const Point& other)
-{
-    x = other.x;
-    y = other.y;
-    z = other.z;
-    pressure = other.pressure;
-    tiltX = other.tiltX;
-    tiltY = other.tiltY;
-    timestamp = other.timestamp;
-    return *this;
-}
-
 bool Point::operator==(const Point& other) const
 {
     return x == other.x && y == other.y && z == other.z;

@@ -42,13 +42,13 @@ RegularFile::~RegularFile()
 
 namespace {
 
-// Fills buffer from the descriptor's position on; it ends shorter at the
-// end of the file. False when a read fails.
-bool fill(int fd, std::string& buffer)
+// Fills size bytes of data from the descriptor's position on, fewer at the
+// end of the file; filled tells how many. False when a read fails.
+bool fill(int fd, char* data, std::size_t size, std::size_t& filled)
 {
-    std::size_t filled = 0;
-    while (filled < buffer.size()) {
-        const ssize_t n = ::read(fd, &buffer[filled], buffer.size() - filled);
+    filled = 0;
+    while (filled < size) {
+        const ssize_t n = ::read(fd, data + filled, size - filled);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -57,8 +57,16 @@ bool fill(int fd, std::string& buffer)
             break;
         filled += static_cast<std::size_t>(n);
     }
-    buffer.resize(filled);
     return true;
+}
+
+// The same for the whole of buffer, which ends shorter at the end of the file.
+bool fill(int fd, std::string& buffer)
+{
+    std::size_t filled = 0;
+    const bool read = fill(fd, buffer.data(), buffer.size(), filled);
+    buffer.resize(filled);
+    return read;
 }
 
 } // namespace
@@ -69,6 +77,12 @@ bool RegularFile::readAll(std::string& content, std::uint64_t maxBytes) const
         return false;
     content.resize(static_cast<std::size_t>(bytes));
     return fill(fd, content);
+}
+
+bool RegularFile::readAll(char* buffer, std::size_t capacity, std::size_t& size) const
+{
+    size = 0;
+    return fd >= 0 && bytes <= capacity && fill(fd, buffer, static_cast<std::size_t>(bytes), size);
 }
 
 bool RegularFile::readChunk(std::string& chunk, std::size_t bytes) const

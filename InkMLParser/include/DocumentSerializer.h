@@ -37,6 +37,9 @@ public:
 
     Stroke* stroke;
     std::string contextRef;
+    // Where the points are gathered before they go into the stroke: room
+    // that the strokes of a layer share; the serializer's own when null.
+    Stroke* gathering = nullptr;
 };
 
 // One layer as a "tracegroup" element with the id "layer<index>".

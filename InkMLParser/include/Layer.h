@@ -5,10 +5,13 @@
 
 namespace Pelm {
 
-class Layer : public AnnotatedRegion<Stroke> {
+class Layer final : public AnnotatedRegion<Stroke> {
 public:
     void addElementAtHead(const Stroke& stroke) override;
-    void updateBindingRectangle(const Stroke& stroke) const override;
+    void updateBindingRectangle(const Stroke& stroke) const override
+    {
+        growRectangle(stroke.getBindingRectangle());
+    }
 };
 
 } // namespace Pelm

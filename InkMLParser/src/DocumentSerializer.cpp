@@ -175,13 +175,8 @@ bool StrokeSerializer::DeSerialize(const TiXmlNode& node)
     const TiXmlNode* first = node.FirstChild();
     if (!first || !first->ToText())
         return false;
-    Pieces pieces(first->ValueStr(), ',');
-    std::string_view piece;
-    while (pieces.next(piece)) {
-        Point point;
-        if (readPointText(piece, point))
-            stroke->addElement(point);
-    }
+    Stroke own;
+    readTracePoints(first->ValueStr(), *stroke, gathering ? *gathering : own);
     const char* reference = AttributeOf(node, "contextRef");
     if (!reference)
         return false;
@@ -218,12 +213,14 @@ bool LayerSerializer::DeSerialize(const TiXmlNode& node)
     index = Str2Int(id + 5);
     if (aborted)
         return false;
+    Stroke gathering;
     for (const TiXmlElement* trace = node.FirstChildElement("trace"); trace;
          trace = trace->NextSiblingElement("trace")) {
         if (aborted)
             return false;
         Stroke stroke;
         StrokeSerializer reader(stroke, "none");
+        reader.gathering = &gathering;
         if (reader.DeSerialize(*trace))
             layer->addElement(std::move(stroke));
     }

@@ -7,35 +7,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace Pelm {
-
-Pieces::Pieces(std::string_view text_, char delimiter_)
-    : text(text_), position(0), delimiter(delimiter_)
-{
-}
-
-bool Pieces::next(std::string_view& piece)
-{
-    // Pieces (the points of a trace) are a few dozen characters: a plain
-    // loop over locals beats the library's searches.
-    const char* const data = text.data();
-    const std::string_view::size_type size = text.size();
-    std::string_view::size_type at = position;
-    while (at < size && data[at] == delimiter)
-        ++at;
-    if (at == size) {
-        position = at;
-        return false;
-    }
-    const std::string_view::size_type start = at;
-    while (at < size && data[at] != delimiter)
-        ++at;
-    position = at;
-    piece = std::string_view(data + start, at - start);
-    return true;
-}
 
 namespace {
 
@@ -99,10 +74,14 @@ char* writeDecimal(char* out, char* end, double value)
     return std::to_chars(out, end, value, std::chars_format::general, 6).ptr;
 }
 
-// A field of the point text starts at p and runs to the next blank or to
-// end. The readers below take the leading number of the field, as strtod and
-// Str2Int64 would take it from the field on its own, and leave p after it;
-// no number reaches over a blank, so they need not know where the field ends.
+// A field of the point text starts at p and runs to the next blank, to the
+// comma that ends the point in a trace, or to end. The readers below take
+// the leading number of the field, as strtod and Str2Int64 would take it
+// from the field on its own, and leave p after it; no number reaches over a
+// blank or a comma, so they need not know where the field ends. The text
+// goes on with a blank, a comma or a null after end, none of which belongs
+// to a number: runs of digits are read up to the first other character
+// without looking for end.
 
 // White space inside the field (tabs, line feeds) is passed over, as
 // strtod does; a blank would already end the field.
@@ -113,11 +92,28 @@ const char* afterFieldSpace(const char* p, const char* end)
     return p;
 }
 
+bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+// Most fields start with their number's first digit or minus: nothing
+// before it to pass over.
+bool startsPlainly(char c) { return isDigit(c) || c == '-'; }
+
+// Takes the digits from q on into mantissa (which wraps past 19 of them);
+// returns the end of the digits.
+inline const char* readDigits(const char* q, std::uint64_t& mantissa)
+{
+    std::uint64_t value = mantissa;
+    for (unsigned digit; (digit = static_cast<unsigned char>(*q) - unsigned{'0'}) < 10; ++q)
+        value = value * 10 + digit;
+    mantissa = value;
+    return q;
+}
+
 // The leading number when it is plain: an optional minus, digits with at
 // most one decimal point, no exponent, at most 15 digits. Such a number is a
 // quotient of two doubles that hold their integers exactly, so one division
 // rounds it correctly, as from_chars would. False for any other text.
-bool readPlainDecimal(const char*& p, const char* end, double& value)
+inline bool readPlainDecimal(const char*& p, const char* end, double& value)
 {
     static const double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -125,22 +121,17 @@ bool readPlainDecimal(const char*& p, const char* end, double& value)
     const bool negative = q < end && *q == '-';
     q += negative ? 1 : 0;
     std::uint64_t mantissa = 0;
-    int digits = 0;
-    int decimals = 0;
-    bool point = false;
-    for (; q < end; ++q) {
-        if (*q >= '0' && *q <= '9') {
-            if (++digits > 15)
-                return false;
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(*q - '0');
-            decimals += point ? 1 : 0;
-        } else if (*q == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+    const char* const whole = q;
+    q = readDigits(q, mantissa);
+    std::ptrdiff_t digits = q - whole;
+    std::ptrdiff_t decimals = 0;
+    if (*q == '.' && q < end) {
+        const char* const fraction = ++q;
+        q = readDigits(q, mantissa);
+        decimals = q - fraction;
+        digits += decimals;
     }
-    if (digits == 0 || (q < end && (*q == 'e' || *q == 'E')))
+    if (digits == 0 || digits > 15 || ((*q == 'e' || *q == 'E') && q < end))
         return false;
     const double magnitude = static_cast<double>(mantissa) / powers[decimals];
     value = negative ? -magnitude : magnitude;
@@ -148,9 +139,9 @@ bool readPlainDecimal(const char*& p, const char* end, double& value)
     return true;
 }
 
-// The longest leading decimal number, as strtod reads it in the C locale;
-// 0 when there is none, when it is not finite or out of range.
-double readDecimal(const char*& p, const char* end)
+// readDecimal of a field that holds anything but a plain number, or
+// starts with something else.
+double readOtherDecimal(const char*& p, const char* end)
 {
     p = afterFieldSpace(p, end);
     if (end - p > 1 && *p == '+' && p[1] != '-' && p[1] != '+')
@@ -165,24 +156,33 @@ double readDecimal(const char*& p, const char* end)
     return std::isfinite(value) ? value : 0.0;
 }
 
-// The leading integer as Str2Int64 reads it, saturated at the int64 limits.
-std::int64_t readInteger(const char*& p, const char* end)
+// The longest leading decimal number, as strtod reads it in the C locale;
+// 0 when there is none, when it is not finite or out of range.
+inline double readDecimal(const char*& p, const char* end)
 {
-    p = afterFieldSpace(p, end);
+    double value = 0.0;
+    if (startsPlainly(*p) && readPlainDecimal(p, end, value))
+        return value;
+    return readOtherDecimal(p, end);
+}
+
+// The leading integer as Str2Int64 reads it, saturated at the int64 limits.
+inline std::int64_t readInteger(const char*& p, const char* end)
+{
+    if (!startsPlainly(*p))
+        p = afterFieldSpace(p, end);
     const char* const start = p;
     const bool negative = p < end && *p == '-';
     p += p < end && (*p == '-' || *p == '+') ? 1 : 0;
     // Up to 18 digits cannot overflow, so they are read here; longer runs go
-    // to Str2Int64 for its saturation (the text goes on with a blank, a
-    // comma or a null, none of which it reads as a digit).
+    // to Str2Int64 for its saturation.
     const char* const firstDigit = p;
-    std::int64_t value = 0;
-    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
-        if (p - firstDigit == 18)
-            return Str2Int64(start);
-        value = value * 10 + (*p - '0');
-    }
-    return negative ? -value : value;
+    std::uint64_t value = 0;
+    p = readDigits(p, value);
+    if (p - firstDigit > 18)
+        return Str2Int64(start);
+    const auto magnitude = static_cast<std::int64_t>(value);
+    return negative ? -magnitude : magnitude;
 }
 
 // Str2Int: the same saturated at the limits of int.
@@ -223,23 +223,54 @@ void appendPointText(std::string& text, const Point& point)
 
 namespace {
 
-// Reads field i of the point text (x, y, z, pressure, tiltX, tiltY,
-// timestamp) from p; returns the end of the field.
-const char* readField(Point& point, int i, const char* p, const char* end)
+// Passes the blanks before a field of the point's text, which runs to end
+// or to the delimiter; false when there is no field left.
+bool atField(const char*& p, const char* end, char delimiter)
 {
-    switch (i) {
-    case 0: point.x.Set(readDecimal(p, end)); break;
-    case 1: point.y.Set(readDecimal(p, end)); break;
-    case 2: point.z.Set(readDecimal(p, end)); break;
-    // Pressure is unsigned 32-bit: the 64-bit read keeps values above INT_MAX.
-    case 3: point.pressure.Set(static_cast<unsigned int>(readInteger(p, end))); break;
-    case 4: point.tiltX.Set(readInt(p, end)); break;
-    case 5: point.tiltY.Set(readInt(p, end)); break;
-    default: point.timestamp.Set(static_cast<unsigned long>(readInteger(p, end))); break;
-    }
-    while (p < end && *p != ' ')
+    while (p < end && *p == ' ')
+        ++p;
+    return p < end && *p != delimiter;
+}
+
+// The end of the field at p: the next blank, delimiter or end.
+const char* pastField(const char* p, const char* end, char delimiter)
+{
+    while (p < end && *p != ' ' && *p != delimiter)
         ++p;
     return p;
+}
+
+// Reads the fields of one point's text (x, y, z, pressure, tiltX, tiltY,
+// timestamp), which runs from p to end or to the delimiter (a blank when
+// nothing but end delimits it); leaves p there and returns how many fields
+// there were, at most seven.
+int readPointFields(const char*& p, const char* end, char delimiter, Point& point)
+{
+    Property<double>* const coordinates[] = {&point.x, &point.y, &point.z};
+    for (int i = 0; i < 3; ++i) {
+        if (!atField(p, end, delimiter))
+            return i;
+        coordinates[i]->Set(readDecimal(p, end));
+        p = pastField(p, end, delimiter);
+    }
+    if (!atField(p, end, delimiter))
+        return 3;
+    // Pressure is unsigned 32-bit: the 64-bit read keeps values above INT_MAX.
+    point.pressure.Set(static_cast<unsigned int>(readInteger(p, end)));
+    p = pastField(p, end, delimiter);
+    Property<int>* const tilts[] = {&point.tiltX, &point.tiltY};
+    for (int i = 0; i < 2; ++i) {
+        if (!atField(p, end, delimiter))
+            return 4 + i;
+        tilts[i]->Set(readInt(p, end));
+        p = pastField(p, end, delimiter);
+    }
+    if (!atField(p, end, delimiter))
+        return 6;
+    point.timestamp.Set(static_cast<unsigned long>(readInteger(p, end)));
+    while (p < end && *p != delimiter)
+        ++p;
+    return 7;
 }
 
 } // namespace
@@ -247,16 +278,24 @@ const char* readField(Point& point, int i, const char* p, const char* end)
 bool readPointText(std::string_view text, Point& point)
 {
     const char* p = text.data();
+    return readPointFields(p, p + text.size(), ' ', point) > 0;
+}
+
+void readTracePoints(std::string_view text, Stroke& stroke, Stroke& gathering)
+{
+    gathering.clear();
+    const char* p = text.data();
     const char* const end = p + text.size();
-    int count = 0;
-    for (; count < 7; ++count) {
-        while (p < end && *p == ' ')
+    while (p < end) {
+        if (*p == ',') {
             ++p;
-        if (p == end)
-            break;
-        p = readField(point, count, p, end);
+            continue;
+        }
+        Point point;
+        if (readPointFields(p, end, ',', point) > 0)
+            gathering.addElement(point);
     }
-    return count > 0;
+    stroke.copyIn(nullptr, gathering, gathering.getSize());
 }
 
 } // namespace Pelm

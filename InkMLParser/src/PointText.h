@@ -1,24 +1,12 @@
 #ifndef PELM_POINTTEXT_H
 #define PELM_POINTTEXT_H
 
-#include "Point.h"
+#include "Stroke.h"
 
 #include <string>
 #include <string_view>
 
 namespace Pelm {
-
-// Walks the maximal runs of characters other than the delimiter, left to right.
-class Pieces {
-public:
-    Pieces(std::string_view text, char delimiter);
-    bool next(std::string_view& piece);
-
-private:
-    std::string_view text;
-    std::string_view::size_type position;
-    char delimiter;
-};
 
 // Appends "x y z pressure tiltX tiltY timestamp": coordinates in general
 // notation with six significant digits, integers in full. Independent of
@@ -31,6 +19,13 @@ void appendPointText(std::string& text, const Point& point);
 // unchanged, when text holds no field. text must lie inside a string that
 // goes on with a blank, a comma or its terminating null after it.
 bool readPointText(std::string_view text, Point& point);
+
+// The points of a trace text into an empty stroke: its comma-separated
+// pieces, each read as readPointText reads it; a piece without a field gives
+// no point. They are gathered in `gathering` first (whose room may serve
+// trace after trace) and then copied into room of just their number. text
+// must lie inside a string that goes on with its terminating null after it.
+void readTracePoints(std::string_view text, Stroke& stroke, Stroke& gathering);
 
 } // namespace Pelm
 

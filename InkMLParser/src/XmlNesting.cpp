@@ -1,6 +1,8 @@
 #include "XmlNesting.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace Pelm {
 
@@ -164,19 +166,44 @@ const char* XmlNesting::skipEndTag(const char* p, TiXmlEncoding encoding,
     return p && *p == '>' ? p + 1 : nullptr;
 }
 
+namespace {
+
+// The first byte from `from` on that is 0x80 or above; `to` when there is
+// none before it.
+const char* firstNonAscii(const char* from, const char* to)
+{
+    for (; to - from >= 8; from += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, from, sizeof word);
+        if ((word & 0x8080808080808080ull) != 0)
+            break;
+    }
+    for (; from < to; ++from)
+        if (static_cast<unsigned char>(*from) >= 0x80)
+            return from;
+    return to;
+}
+
+} // namespace
+
 // TiXmlText::Parse of text that is not CDATA, through TiXmlBase::ReadText
-// up to the next '<'; returns that '<'.
+// up to the next '<'; returns that '<'. Every byte below 0x80 but '&' is one
+// character, so text (mostly the points of traces) is passed a run at a
+// time: up to the next '<', '&' or null, as the C library finds it, or to a
+// byte from 0x80 on before that.
 const char* XmlNesting::skipText(const char* p, TiXmlEncoding encoding)
 {
     const bool condensed = IsWhiteSpaceCondensed();
     if (condensed)
         p = SkipWhiteSpace(p, encoding);
+    const char* special = nullptr; // the next '<', '&' or null, once looked for
     while (p && *p && *p != '<') {
-        const unsigned char byte = static_cast<unsigned char>(*p);
-        if (byte < 0x80 && byte != '&') {
-            // White space is passed over, any other such byte is one character.
-            ++p;
-        } else if (condensed && IsWhiteSpace(*p)) {
+        if (!special || special < p)
+            special = p + std::strcspn(p, "<&");
+        p = firstNonAscii(p, special);
+        if (p == special && *p != '&')
+            break;
+        if (condensed && IsWhiteSpace(*p)) {
             ++p;
         } else {
             char value[4];

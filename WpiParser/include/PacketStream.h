@@ -12,7 +12,7 @@ namespace Pelm {
 class PacketStream {
 public:
     PacketStream(const unsigned char* data, std::size_t size)
-        : position(data), end(data + size), pastEnd(false)
+        : position(data), limit(data + size), pastEnd(false)
     {
     }
 
@@ -23,7 +23,7 @@ public:
     // One byte as it is.
     bool get(unsigned char& byte)
     {
-        if (position == end)
+        if (position == limit)
             return fail();
         byte = *position++;
         return true;
@@ -33,9 +33,14 @@ public:
     // character extraction takes it.
     bool getSkippingBlanks(unsigned char& byte)
     {
-        while (position != end && isBlank(*position))
-            ++position;
-        return get(byte);
+        while (position != limit) {
+            const unsigned char next = *position++;
+            if (!isBlank(next)) {
+                byte = next;
+                return true;
+            }
+        }
+        return fail();
     }
 
     // Exactly count bytes, or none.
@@ -52,17 +57,26 @@ public:
     void skip(std::size_t count)
     {
         if (remaining() < count) {
-            position = end;
+            position = limit;
             fail();
             return;
         }
         position += count;
     }
 
-private:
-    static bool isBlank(unsigned char byte) { return byte == 0x20 || (byte >= 0x09 && byte <= 0x0D); }
+    // The next byte to read, and the end of the bytes.
+    const unsigned char* cursor() const { return position; }
+    const unsigned char* end() const { return limit; }
 
-    std::size_t remaining() const { return static_cast<std::size_t>(end - position); }
+    static bool isBlank(unsigned char byte)
+    {
+        constexpr unsigned long long blanks = (1ull << 0x20) | (0x1Full << 0x09);
+        return byte <= 0x20 && ((blanks >> byte) & 1u) != 0;
+    }
+
+private:
+
+    std::size_t remaining() const { return static_cast<std::size_t>(limit - position); }
 
     bool fail()
     {
@@ -71,7 +85,7 @@ private:
     }
 
     const unsigned char* position;
-    const unsigned char* end;
+    const unsigned char* limit;
     bool pastEnd;
 };
 

@@ -14,8 +14,8 @@
 namespace Pelm {
 
 // Reads one WPI file into a WpiDocument of layers, strokes and points.
-// The whole file is read into memory first and decoded from there; anything
-// but a regular file (a FIFO, a device, a folder) is refused unread, and so
+// The whole file is read into memory first and decoded from there (its
+// pages given back as the decoding passes them); anything but a regular file (a FIFO, a device, a folder) is refused unread, and so
 // is a file above maxFileSize; a file of more than maxDocumentLayers layers
 // fails at the first point beyond them. The
 // document is marked loaded only when the read reached the end of the file
@@ -53,29 +53,51 @@ private:
         bool penDown = false;
     };
 
+    class FileBytes;
+
     bool stopRequested() const { return aborted.load(std::memory_order_relaxed); }
-    bool loadFile(std::unique_ptr<unsigned char[]>& bytes, std::size_t& size) const;
+    bool loadFile(std::unique_ptr<FileBytes>& bytes, std::size_t& size) const;
     bool loadBytes(std::istream& in, std::vector<unsigned char>& bytes) const;
-    bool parse(PacketStream& stream);
-    bool readPacket(unsigned char tag, PacketStream& stream, PenState& state);
+    // Reads the bytes; those of the parser's own file buffer are given back
+    // as the read passes them.
+    bool read(const unsigned char* data, std::size_t size, FileBytes* passed);
+    bool parse(PacketStream& stream, FileBytes* passed);
+    // The packets after the descriptor; true at the end of the bytes.
+    bool readPackets(PacketStream& stream, FileBytes* passed);
+    bool readPressure(PacketStream& stream);
+    bool readTilt(PacketStream& stream);
+    bool readTimestamp(PacketStream& stream);
+    bool readOtherPacket(unsigned char tag, PacketStream& stream);
     bool skipUnknownPacket(PacketStream& stream);
     // False when the point would open a layer beyond maxDocumentLayers.
     bool addPoint(const CoordinatePoint& coordinate, const PacketStream& stream, PenState& state);
+    bool startStroke(const Point& point, PenState& state);
+    void keepLongStroke(const PacketStream& stream);
+    void keepGathered(unsigned long room);
+    void finishStroke();
     void applyStatus(unsigned char flags, PenState& state);
     void resetPenValues();
     void findLastStroke();
     // The point of the last stroke while it holds just one.
-    Point* onlyPointOfLastStroke();
+    Point* onlyPointOfLastStroke()
+    {
+        return lastStroke && lastStroke->getSize() == 1 ? &lastStroke->getTail() : nullptr;
+    }
 
     std::string path;
     PressureData pressure;
     TiltData tilt;
     TimestampData timestamp;
     SmartPointer<WpiDocument> document;
-    // Where new points go: the document's last layer and its last stroke
-    // (elements of a deque keep their place while others are appended).
+    // The last layer in the document (elements of a deque keep their place
+    // while others are appended), and the last stroke: the one new points go
+    // to and the pen packets patch, either still gathered or in that layer.
     Layer* lastLayer;
     Stroke* lastStroke;
+    // The points of the last stroke until it goes into the document; with
+    // them, whether that stroke opens a new layer.
+    Stroke gathered;
+    bool gatheredOpensLayer;
     // Where the points of a large file lie; none for a small one.
     std::shared_ptr<PointBlocks> pointBlocks;
     std::atomic<bool> aborted;

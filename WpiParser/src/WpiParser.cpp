@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace Pelm {
@@ -18,6 +20,11 @@ const std::streamsize readChunkSize = 1 << 20;
 // the heap, which wastes less on them.
 constexpr std::size_t kPointBlocksFrom = 1u << 20;
 constexpr std::size_t kPointBlockSize = 8u << 20;
+// The pages of a file read so far are given back in steps of this many bytes.
+constexpr std::ptrdiff_t kBytesPassedAtOnce = 4 << 20;
+// The points of a stroke are gathered up to this many before it goes into
+// its layer.
+constexpr unsigned long kMostPointsGathered = 1u << 14;
 
 void logSevere(const char* method, const char* message)
 {
@@ -34,7 +41,6 @@ bool withinSizeLimit(std::size_t size, const char* method = "loadBytes")
     return false;
 }
 
-// Bytes between the read position and the end, when the stream can seek.
 // Moves past a packet's length code and body, as the code gives its length;
 // a code of 0 ends the packet at the code. False for a code whose length
 // cannot hold the tag and the code themselves.
@@ -51,21 +57,40 @@ bool skipPacket(PacketStream& stream)
 }
 
 // The points a stroke that begins here may take: this one and the
-// coordinates up to the next status packet, which may begin another. The
-// stream is a copy; the read goes on where it was.
-std::size_t strokeRoomAhead(PacketStream ahead)
+// coordinates up to the next status packet, which may begin another. Packets
+// are stepped over as skipPacket steps over them.
+std::size_t strokeRoomAhead(const PacketStream& stream)
 {
+    const unsigned char* p = stream.cursor();
+    const unsigned char* const end = stream.end();
     std::size_t coordinates = 1;
-    unsigned char tag = 0;
-    while (ahead.getSkippingBlanks(tag) && tag != StatusTag) {
-        if (tag == CoordinateTag)
-            ++coordinates;
-        if (!skipPacket(ahead))
+    while (p != end) {
+        const unsigned char tag = *p++;
+        if (PacketStream::isBlank(tag))
+            continue;
+        if (tag == StatusTag)
             break;
+        coordinates += tag == CoordinateTag ? 1 : 0;
+        if (p == end)
+            break;
+        const unsigned char code = *p++;
+        if (code == 0)
+            continue;
+        const unsigned long length = BasePacket::calculateLength(code);
+        if (length < 2 || length - 2 > static_cast<unsigned long>(end - p))
+            break;
+        p += length - 2;
     }
     return coordinates;
 }
 
+// Where the next pages of a file read so far are given back.
+const unsigned char* nextRelease(const PacketStream& stream)
+{
+    return stream.cursor() + std::min<std::ptrdiff_t>(kBytesPassedAtOnce, stream.end() - stream.cursor());
+}
+
+// Bytes between the read position and the end, when the stream can seek.
 bool remainingSize(std::istream& in, std::size_t& size)
 {
     const std::istream::pos_type start = in.tellg();
@@ -85,17 +110,60 @@ bool remainingSize(std::istream& in, std::size_t& size)
 
 WpiParser::WpiParser(const char* path_)
     : path(path_ ? path_ : ""), document(new WpiDocument), lastLayer(nullptr), lastStroke(nullptr),
-      aborted(false)
+      gatheredOpensLayer(false), aborted(false)
 {
 }
 
 WpiParser::~WpiParser() = default;
 
+// A file's bytes in memory mapped for them alone, so that the pages a read
+// has passed can be given back while it goes on: the document made of a
+// file is many times its size, and the file need not stay beside it.
+class WpiParser::FileBytes {
+public:
+    // Throws std::bad_alloc when the system has no memory left.
+    explicit FileBytes(std::size_t size)
+    {
+        if (size == 0)
+            return;
+        void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            throw std::bad_alloc();
+        start = kept = static_cast<unsigned char*>(mapped);
+        end = start + size;
+    }
+    ~FileBytes()
+    {
+        if (kept != end)
+            munmap(kept, static_cast<std::size_t>(end - kept));
+    }
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    unsigned char* data() const { return start; }
+
+    // Gives back the whole pages before `position`.
+    void releaseBefore(const unsigned char* position)
+    {
+        static const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        unsigned char* const upTo = kept + static_cast<std::size_t>(position - kept) / page * page;
+        if (upTo == kept)
+            return;
+        munmap(kept, static_cast<std::size_t>(upTo - kept));
+        kept = upTo;
+    }
+
+private:
+    unsigned char* start = nullptr;
+    unsigned char* kept = nullptr; // the first page still mapped
+    unsigned char* end = nullptr;
+};
+
 bool WpiParser::readDocFromFile()
 {
-    std::unique_ptr<unsigned char[]> bytes;
+    std::unique_ptr<FileBytes> bytes;
     std::size_t size = 0;
-    return loadFile(bytes, size) && readDocFromBuffer(bytes.get(), size);
+    return loadFile(bytes, size) && read(bytes->data(), size, bytes.get());
 }
 
 bool WpiParser::readDocFromStream(std::istream& in)
@@ -106,12 +174,17 @@ bool WpiParser::readDocFromStream(std::istream& in)
 
 bool WpiParser::readDocFromBuffer(const unsigned char* data, std::size_t size)
 {
+    return read(data, size, nullptr);
+}
+
+bool WpiParser::read(const unsigned char* data, std::size_t size, FileBytes* passed)
+{
     if (!withinSizeLimit(size))
         return false;
     if (size >= kPointBlocksFrom)
         pointBlocks = std::make_shared<PointBlocks>(kPointBlockSize);
     PacketStream stream(data, size);
-    parse(stream);
+    parse(stream, passed);
     const WpiDocument* doc = document.GetData();
     return doc && doc->loaded.Get();
 }
@@ -124,19 +197,19 @@ SmartPointer<WpiDocument>& WpiParser::getDocument() { return document; }
 // is read straight into one buffer of its size, in chunks, so that a stop
 // request is seen while a slow volume delivers. A file that shrank meanwhile
 // gives the bytes it still had.
-bool WpiParser::loadFile(std::unique_ptr<unsigned char[]>& bytes, std::size_t& size) const
+bool WpiParser::loadFile(std::unique_ptr<FileBytes>& bytes, std::size_t& size) const
 {
     const RegularFile file(path.c_str());
     if (!file.isOpen() || !withinSizeLimit(file.size(), "loadFile"))
         return false;
     const std::size_t expected = static_cast<std::size_t>(file.size());
-    bytes.reset(new unsigned char[expected]);
+    bytes = std::make_unique<FileBytes>(expected);
     size = 0;
     while (size < expected) {
         if (stopRequested())
             return false;
         const std::size_t chunk = std::min<std::size_t>(readChunkSize, expected - size);
-        const ssize_t n = ::read(file.descriptor(), bytes.get() + size, chunk);
+        const ssize_t n = ::read(file.descriptor(), bytes->data() + size, chunk);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -174,7 +247,7 @@ bool WpiParser::loadBytes(std::istream& in, std::vector<unsigned char>& bytes) c
     return withinSizeLimit(bytes.size());
 }
 
-bool WpiParser::parse(PacketStream& stream)
+bool WpiParser::parse(PacketStream& stream, FileBytes* passed)
 {
     WpiDocument* doc = document.GetData();
     if (!doc || stopRequested())
@@ -184,31 +257,115 @@ bool WpiParser::parse(PacketStream& stream)
         return false;
     }
     findLastStroke();
+    const bool read = readPackets(stream, passed);
+    finishStroke();
+    if (read)
+        doc->loaded.Set(true);
+    return read;
+}
+
+inline bool WpiParser::addPoint(const CoordinatePoint& coordinate, const PacketStream& stream,
+                                PenState& state)
+{
+    if (coordinate.y.Get() < 0.0)
+        return true;
+    const Point point(coordinate.x.Get(), coordinate.y.Get(), 0.0,
+                      static_cast<unsigned int>(pressure.pressure.Get()), tilt.tiltX.Get(),
+                      tilt.tiltY.Get(), timestamp.timestamp.Get());
+    if (state.newLayer || state.newStroke || !lastStroke)
+        return startStroke(point, state);
+    lastStroke->addElement(point);
+    if (lastStroke == &gathered && gathered.getSize() == kMostPointsGathered)
+        keepLongStroke(stream);
+    return true;
+}
+
+// The pen packets patch the last stroke's point while it is its only one
+// (pressure, tilt), or its last point (timestamp).
+inline bool WpiParser::readPressure(PacketStream& stream)
+{
+    if (!pressure.readFromStream(stream))
+        return false;
+    if (Point* point = onlyPointOfLastStroke())
+        point->pressure.Set(static_cast<unsigned int>(pressure.pressure.Get()));
+    return true;
+}
+
+inline bool WpiParser::readTilt(PacketStream& stream)
+{
+    if (!tilt.readFromStream(stream))
+        return false;
+    if (Point* point = onlyPointOfLastStroke()) {
+        point->tiltX.Set(tilt.tiltX.Get());
+        point->tiltY.Set(tilt.tiltY.Get());
+    }
+    return true;
+}
+
+inline bool WpiParser::readTimestamp(PacketStream& stream)
+{
+    if (!timestamp.readFromStream(stream))
+        return false;
+    if (lastStroke && !lastStroke->empty())
+        lastStroke->getTail().timestamp.Set(timestamp.timestamp.Get());
+    return true;
+}
+
+// The packets that come with every pen sample are read in the loop itself;
+// the others by readOtherPacket.
+bool WpiParser::readPackets(PacketStream& stream, FileBytes* passed)
+{
     PenState state;
+    const unsigned char* releaseAt = nextRelease(stream);
     for (;;) {
         if (stopRequested())
             return false;
+        if (stream.cursor() >= releaseAt && passed) {
+            passed->releaseBefore(stream.cursor());
+            releaseAt = nextRelease(stream);
+        }
         unsigned char tag = 0;
         if (!stream.getSkippingBlanks(tag))
+            return true;
+        bool read = false;
+        switch (tag) {
+        case CoordinateTag: {
+            CoordinatePoint coordinate;
+            read = coordinate.readFromStream(stream) && addPoint(coordinate, stream, state);
             break;
-        if (!readPacket(tag, stream, state)) {
+        }
+        case PressureTag:
+            read = readPressure(stream);
+            break;
+        case TimestampTag:
+            read = readTimestamp(stream);
+            break;
+        case TiltTag:
+            read = readTilt(stream);
+            break;
+        case StatusTag: {
+            Status status;
+            read = status.readFromStream(stream);
+            if (read)
+                applyStatus(status.flags.Get(), state);
+            break;
+        }
+        default:
+            read = readOtherPacket(tag, stream);
+            break;
+        }
+        if (!read) {
             if (stream.atEnd())
                 logSevere("parse", "packet cut short by the end of the file");
             return false;
         }
     }
-    doc->loaded.Set(true);
-    return true;
 }
 
-bool WpiParser::readPacket(unsigned char tag, PacketStream& stream, PenState& state)
+bool WpiParser::readOtherPacket(unsigned char tag, PacketStream& stream)
 {
     WpiDocument& doc = *document.GetData();
     switch (tag) {
-    case CoordinateTag: {
-        CoordinatePoint coordinate;
-        return coordinate.readFromStream(stream) && addPoint(coordinate, stream, state);
-    }
     case PhysicalParamsTag:
         return doc.physicalParams.readFromStream(stream);
     case FileDateTimeTag:
@@ -216,33 +373,6 @@ bool WpiParser::readPacket(unsigned char tag, PacketStream& stream, PenState& st
     case FileDescriptorTag:
         logSevere("parse", "multipe file descriptors found");
         return false;
-    case TiltTag:
-        if (!tilt.readFromStream(stream))
-            return false;
-        if (Point* point = onlyPointOfLastStroke()) {
-            point->tiltX.Set(tilt.tiltX.Get());
-            point->tiltY.Set(tilt.tiltY.Get());
-        }
-        return true;
-    case PressureTag:
-        if (!pressure.readFromStream(stream))
-            return false;
-        if (Point* point = onlyPointOfLastStroke())
-            point->pressure.Set(static_cast<unsigned int>(pressure.pressure.Get()));
-        return true;
-    case TimestampTag:
-        if (!timestamp.readFromStream(stream))
-            return false;
-        if (lastStroke && !lastStroke->empty())
-            lastStroke->getTail().timestamp.Set(timestamp.timestamp.Get());
-        return true;
-    case StatusTag: {
-        Status status;
-        if (!status.readFromStream(stream))
-            return false;
-        applyStatus(status.flags.Get(), state);
-        return true;
-    }
     default:
         return skipUnknownPacket(stream);
     }
@@ -258,49 +388,70 @@ bool WpiParser::skipUnknownPacket(PacketStream& stream)
     return false;
 }
 
-// A new stroke is given room for all its points at once, and is moved into
-// its layer with that room.
-bool WpiParser::addPoint(const CoordinatePoint& coordinate, const PacketStream& stream,
-                         PenState& state)
+// The points of a new stroke are gathered (in room kept from stroke to
+// stroke) and copied into room of just their number once the stroke is
+// complete; its layer too goes into the document then. A point grows its
+// stroke's rectangle alone; the layer and the document take in the stroke
+// once it is complete, which gives them the rectangles that taking in every
+// point would: a rectangle only grows, and a corner loses the fields of the
+// point it was seeded from exactly when it moves.
+bool WpiParser::startStroke(const Point& point, PenState& state)
 {
-    if (coordinate.y.Get() < 0.0)
-        return true;
-    const Point point(coordinate.x.Get(), coordinate.y.Get(), 0.0,
-                      static_cast<unsigned int>(pressure.pressure.Get()), tilt.tiltX.Get(),
-                      tilt.tiltY.Get(), timestamp.timestamp.Get());
+    finishStroke();
+    const bool opensLayer = state.newLayer || !lastLayer;
+    if (opensLayer && document.GetData()->getSize() == maxDocumentLayers) {
+        const std::string message =
+            "file refused: more than " + std::to_string(maxDocumentLayers) + " layers";
+        logSevere("parse", message.c_str());
+        return false;
+    }
+    gathered.addElement(point);
+    lastStroke = &gathered;
+    gatheredOpensLayer = opensLayer;
+    state.newLayer = false;
+    state.newStroke = false;
+    return true;
+}
+
+// A stroke of very many points goes into its layer before it is complete,
+// with room for the coordinates ahead of it (up to the next status packet),
+// so that the room for gathering stays small.
+void WpiParser::keepLongStroke(const PacketStream& stream)
+{
+    keepGathered(gathered.getSize() - 1 + strokeRoomAhead(stream));
+    lastStroke = &lastLayer->getTail();
+}
+
+// The gathered points, as a stroke of room for `room` points, into the
+// last layer or a new one.
+void WpiParser::keepGathered(unsigned long room)
+{
+    Stroke stroke;
+    stroke.copyIn(pointBlocks, gathered, room);
+    gathered.clear();
     WpiDocument& doc = *document.GetData();
-    if (state.newLayer || !lastLayer) {
-        if (doc.getSize() == maxDocumentLayers) {
-            const std::string message = "file refused: more than " +
-                                        std::to_string(maxDocumentLayers) + " layers";
-            logSevere("parse", message.c_str());
-            return false;
-        }
-        Stroke stroke;
-        stroke.reserveIn(pointBlocks, strokeRoomAhead(stream));
-        stroke.addElement(point);
+    if (gatheredOpensLayer) {
         Layer layer;
         layer.addElement(std::move(stroke));
         doc.addElement(std::move(layer));
-        findLastStroke();
-        state.newLayer = false;
-        state.newStroke = false;
-        return true;
-    }
-    if (state.newStroke || !lastStroke) {
-        state.newStroke = false;
-        Stroke stroke;
-        stroke.reserveIn(pointBlocks, strokeRoomAhead(stream));
-        stroke.addElement(point);
+        lastLayer = &doc.getTail();
+        gatheredOpensLayer = false;
+    } else {
         lastLayer->addElement(std::move(stroke));
-        findLastStroke();
-        doc.updateBindingRectangle(*lastLayer);
-        return true;
     }
-    lastStroke->addElement(point);
+}
+
+// The last stroke goes into the document as it is now (if it was still
+// gathered), and its layer and the document take it in.
+void WpiParser::finishStroke()
+{
+    if (!lastStroke)
+        return;
+    if (lastStroke == &gathered)
+        keepGathered(gathered.getSize());
+    lastStroke = &lastLayer->getTail();
     lastLayer->updateBindingRectangle(*lastStroke);
-    doc.updateBindingRectangle(*lastLayer);
-    return true;
+    document.GetData()->updateBindingRectangle(*lastLayer);
 }
 
 void WpiParser::applyStatus(unsigned char flags, PenState& state)
@@ -331,11 +482,6 @@ void WpiParser::findLastStroke()
     WpiDocument& doc = *document.GetData();
     lastLayer = doc.empty() ? nullptr : &doc.getTail();
     lastStroke = lastLayer && !lastLayer->empty() ? &lastLayer->getTail() : nullptr;
-}
-
-Point* WpiParser::onlyPointOfLastStroke()
-{
-    return lastStroke && lastStroke->getSize() == 1 ? &lastStroke->getTail() : nullptr;
 }
 
 } // namespace Pelm

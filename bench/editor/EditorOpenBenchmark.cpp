@@ -10,9 +10,17 @@
 //   stays resident after going back, against the memory of its ink
 //   document alone.
 //
-// Targets: gaps of at most 100 ms (52k points) and 250 ms (600k traces); a
-// peak of at most 1.5 GB for either file and no higher when it opens again;
-// going back gives the editor's share back.
+// - WPI sketches of 1,000 and 10,000 layers of one short stroke each (the
+//   reader's cap): the time until the editor view has painted them, per
+//   thousand layers, and the longest gap between the turns of a GUI-thread
+//   timer meanwhile. Best run on their own (--benchmark_filter=ManyLayers):
+//   after the rows of large sketches the program may still be deleting
+//   their scenes a slice at a time.
+//
+// Targets: gaps of at most 100 ms (52k points) and 250 ms (600k traces and
+// 10,000 layers); a peak of at most 1.5 GB for either file and no higher
+// when it opens again; going back gives the editor's share back; 10,000
+// layers open within a second, in no more time per layer than 1,000 do.
 
 #include "DocumentGraphicModel.h"
 #include "DocumentSerializer.h"
@@ -48,11 +56,14 @@ namespace {
 constexpr double kSketchGapTargetMs = 100.0;
 constexpr double kCapsGapTargetMs = 250.0;
 constexpr double kPeakTargetMB = 1500.0;
+constexpr double kManyLayersOpenTargetMs = 1000.0;
 constexpr int kWindowWidth = 1600;
 constexpr int kWindowHeight = 1000;
 constexpr int kLoadWaitMs = 120000;
 
-enum class SketchKind { Points52k = 0, Traces600k = 1, Wpi63MB = 2 };
+enum class SketchKind { Points52k = 0, Traces600k = 1, Wpi63MB = 2, Layers1k = 3, Layers10k = 4 };
+
+int layersOf(SketchKind kind) { return kind == SketchKind::Layers10k ? 10000 : 1000; }
 
 double milliseconds(const QElapsedTimer& clock) { return clock.nsecsElapsed() / 1e6; }
 
@@ -79,6 +90,12 @@ void write600kTraceSketch(const std::string& path)
 // 63 MB of WPI as dense in points as the receiver's packets allow.
 void write63MBSketch(const std::string& path) { benchsupport::largeWpiSketch().writeTo(path); }
 
+// One two-point stroke in each layer: 10,000 layers take some 330 kB.
+void writeManyLayerSketch(const std::string& path, int layers)
+{
+    sketchtest::wpiSketch(loadertest::sketchOf(layers, 2, layers)).writeTo(path);
+}
+
 // A started window whose documents folder holds the one sketch.
 class SketchWindow {
 public:
@@ -93,8 +110,10 @@ public:
             write52kPointSketch(file);
         else if (kind == SketchKind::Traces600k)
             write600kTraceSketch(file);
-        else
+        else if (kind == SketchKind::Wpi63MB)
             write63MBSketch(file);
+        else
+            writeManyLayerSketch(file, layersOf(kind));
         m_rig.shownSketches = 1;
         if (!m_rig.start(kLoadWaitMs))
             throw std::runtime_error("the sketch's thumbnail did not come");
@@ -177,33 +196,71 @@ double plainReadMs(const QString& path)
     return milliseconds(clock);
 }
 
-// From the double click to the painted sketch; back to the browser between
-// iterations (untimed).
+struct Openings {
+    double meanMs = 0.0;
+    double longestGapMs = 0.0;
+};
+
+// The sketch opened at every iteration, from the double click to the
+// painted sketch, and the browser shown again between them (untimed);
+// readMs adds up the plain reads of the file, when asked for.
+Openings openAtEveryIteration(benchmark::State& state, SketchWindow& window, double* readMs = nullptr)
+{
+    Openings openings;
+    double openMs = 0.0;
+    for (auto _ : state) {
+        double ms = 0.0;
+        openings.longestGapMs = std::max(openings.longestGapMs, window.open(&ms));
+        state.SetIterationTime(ms / 1e3);
+        openMs += ms;
+        if (readMs)
+            *readMs += plainReadMs(window.path());
+        window.back();
+    }
+    openings.meanMs = openMs / static_cast<double>(state.iterations());
+    return openings;
+}
+
 void BM_OpenInEditor(benchmark::State& state)
 {
     const auto kind = static_cast<SketchKind>(state.range(0));
     SketchWindow window(kind);
-    double openMs = 0.0;
-    double gapMs = 0.0;
     double readMs = 0.0;
-    for (auto _ : state) {
-        double ms = 0.0;
-        gapMs = std::max(gapMs, window.open(&ms));
-        state.SetIterationTime(ms / 1e3);
-        openMs += ms;
-        readMs += plainReadMs(window.path());
-        window.back();
-    }
+    const Openings openings = openAtEveryIteration(state, window, &readMs);
     const double n = static_cast<double>(state.iterations());
     const double target = kind == SketchKind::Points52k ? kSketchGapTargetMs : kCapsGapTargetMs;
-    state.counters["open_ms"] = openMs / n;
-    state.counters["open_ratio"] = openMs / readMs;
-    state.counters["gap_ms"] = gapMs;
-    state.counters["gap_ratio"] = gapMs / (readMs / n);
+    state.counters["open_ms"] = openings.meanMs;
+    state.counters["open_ratio"] = openings.meanMs * n / readMs;
+    state.counters["gap_ms"] = openings.longestGapMs;
+    state.counters["gap_ratio"] = openings.longestGapMs / (readMs / n);
     state.counters["read_ms"] = readMs / n;
-    state.counters["gap_within_target"] = gapMs <= target;
+    state.counters["gap_within_target"] = openings.longestGapMs <= target;
 }
 
+// Per thousand layers; the row of 10,000 layers also gives its time per
+// layer against that of the row of 1,000 before it in the same run.
+void BM_OpenManyLayers(benchmark::State& state)
+{
+    static double msPerThousandOf1k = 0.0;
+    const auto kind = static_cast<SketchKind>(state.range(0));
+    SketchWindow window(kind);
+    const Openings openings = openAtEveryIteration(state, window);
+    const double meanMs = openings.meanMs;
+    const double msPerThousand = meanMs / (layersOf(kind) / 1000.0);
+    state.counters["open_ms"] = meanMs;
+    state.counters["ms_per_1000_layers"] = msPerThousand;
+    state.counters["gap_ms"] = openings.longestGapMs;
+    state.counters["gap_within_target"] = openings.longestGapMs <= kCapsGapTargetMs;
+    if (kind == SketchKind::Layers1k) {
+        msPerThousandOf1k = msPerThousand;
+        return;
+    }
+    state.counters["open_within_target"] = meanMs <= kManyLayersOpenTargetMs;
+    if (msPerThousandOf1k > 0.0) {
+        state.counters["per_layer_to_1k"] = msPerThousand / msPerThousandOf1k;
+        state.counters["growth_within_target"] = msPerThousand <= msPerThousandOf1k;
+    }
+}
 
 // The resident memory the sketch's ink document takes alone, in MB.
 double documentMB(const QString& path)
@@ -256,6 +313,13 @@ BENCHMARK(BM_OpenInEditor)
     ->ArgNames({"traces600k"})
     ->Arg(static_cast<int>(SketchKind::Points52k))
     ->Arg(static_cast<int>(SketchKind::Traces600k))
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenManyLayers)
+    ->ArgNames({"sketch"})
+    ->Arg(static_cast<int>(SketchKind::Layers1k))
+    ->Arg(static_cast<int>(SketchKind::Layers10k))
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

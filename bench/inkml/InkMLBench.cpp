@@ -1,5 +1,6 @@
 // Writes and reads back a sketch of about a million points. The read is
-// timed against TinyXML's bare load of the same file in the same run, and
+// timed against TinyXML's bare load of the same file, parsed as the reader
+// has it parsed, in the same run (target: at most 1.2 times that load), and
 // the memory a save takes against that of a read of the file it wrote.
 //
 // Hostile files whose cost could grow faster than their size: many
@@ -29,6 +30,7 @@ using benchsupport::ProcessMemory;
 
 namespace {
 
+constexpr double kReadTargetRatio = 1.2;
 constexpr int layers = 10;
 constexpr int strokesPerLayer = 1000;
 constexpr int pointsPerStroke = 100;
@@ -104,6 +106,8 @@ void BM_ReadSketchAgainstBareParse(benchmark::State& state)
         auto start = std::chrono::steady_clock::now();
         {
             TiXmlDocument xml;
+            // As the reader parses: no row and column tracking.
+            xml.SetTabSize(0);
             benchmark::DoNotOptimize(xml.LoadFile(path.c_str()));
         }
         parseSeconds += secondsSince(start);
@@ -124,6 +128,8 @@ void BM_ReadSketchAgainstBareParse(benchmark::State& state)
     state.counters["read_ns_per_point"] = nanosecondsPerPoint(readSeconds, state);
     state.counters["bare_parse_ns_per_point"] = nanosecondsPerPoint(parseSeconds, state);
     state.counters["read_to_bare_parse"] = readSeconds / parseSeconds;
+    state.counters["target_ratio"] = kReadTargetRatio;
+    state.counters["within_target"] = readSeconds / parseSeconds <= kReadTargetRatio;
 }
 
 // The resident memory that `work` adds at its peak, in MB.

@@ -1,6 +1,12 @@
 // Reading a sketch of about a million points from a file, against reading the
-// same bytes into memory, timed alternately in the same run.
+// same bytes into memory, timed alternately in the same run; and the memory
+// that reading the densest sketch the reader takes costs per point.
+//
+// Targets: at most 45 ns a point once warm; at most 54 bytes of peak memory
+// a point (8.9 times the file) for the dense sketch.
 
+#include "LargeSketches.h"
+#include "ProcessMemory.h"
 #include "ScratchDir.h"
 #include "WpiBuilder.h"
 #include "WpiParser.h"
@@ -16,6 +22,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using benchsupport::ProcessMemory;
+
+constexpr double kWarmTargetNsPerPoint = 45.0;
+constexpr double kPeakTargetBytesPerPoint = 54.0;
 
 constexpr int strokeCount = 10000;
 constexpr int pointsPerStroke = 100;
@@ -120,7 +130,58 @@ void BM_ParseFile(benchmark::State& state)
     state.counters["read_ns_per_point"] = readSeconds * 1e9 / (iterations * pointCount);
     state.counters["ratio_to_read"] = parseSeconds / readSeconds;
     state.counters["file_MB"] = static_cast<double>(file.size) / 1e6;
+    state.counters["target_ns_per_point"] = kWarmTargetNsPerPoint;
+    if (iterations > 1)
+        state.counters["warm_within_target"] =
+            (parseSeconds - firstSeconds) * 1e9 / ((iterations - 1) * pointCount) <= kWarmTargetNsPerPoint;
 }
+
+unsigned long pointsOf(Pelm::Document& document)
+{
+    unsigned long points = 0;
+    Pelm::RegionIterator<Pelm::Layer> layers(document);
+    for (Pelm::Layer* layer; (layer = layers.current()); layers.advance()) {
+        Pelm::RegionIterator<Pelm::Stroke> strokes(*layer);
+        for (Pelm::Stroke* stroke; (stroke = strokes.current()); strokes.advance())
+            points += stroke->getSize();
+    }
+    return points;
+}
+
+// The 63 MB sketch as dense in points as the receiver's packets allow, read
+// in a process that has read nothing of its size before: the peak rise of
+// resident memory while the document is read and kept, per point.
+void BM_ParseDenseFile(benchmark::State& state)
+{
+    testsupport::ScratchDir folder;
+    const std::string path = folder.file("dense.wpi");
+    const testsupport::WpiBuilder dense = benchsupport::largeWpiSketch();
+    dense.writeTo(path);
+    double peakRiseMB = 0.0;
+    double seconds = 0.0;
+    unsigned long points = 0;
+    for (auto _ : state) {
+        ProcessMemory::giveBackFreedHeap();
+        ProcessMemory::restartPeak();
+        const double startMB = ProcessMemory::residentMB();
+        const Clock::time_point start = Clock::now();
+        Pelm::WpiParser parser(path.c_str());
+        if (!parser.readDocFromFile())
+            state.SkipWithError("the sketch did not load");
+        seconds = secondsSince(start);
+        peakRiseMB = ProcessMemory::peakMB() - startMB;
+        points = pointsOf(*parser.getDocument().GetData());
+    }
+    const double bytesPerPoint = peakRiseMB * 1024.0 * 1024.0 / static_cast<double>(points);
+    state.counters["points_M"] = static_cast<double>(points) / 1e6;
+    state.counters["first_ns_per_point"] = seconds * 1e9 / static_cast<double>(points);
+    state.counters["peak_bytes_per_point"] = bytesPerPoint;
+    state.counters["peak_to_file"] = peakRiseMB * 1024.0 * 1024.0 / static_cast<double>(dense.size());
+    state.counters["target_bytes_per_point"] = kPeakTargetBytesPerPoint;
+    state.counters["memory_within_target"] = bytesPerPoint <= kPeakTargetBytesPerPoint;
+}
+// The dense row first, while the process has held nothing of its size.
+BENCHMARK(BM_ParseDenseFile)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseFile)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace

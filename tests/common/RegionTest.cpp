@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 
 using namespace Pelm;
@@ -244,8 +245,8 @@ TEST(Region, PointsInBlocksLiveAsLongAsTheirStrokes)
     {
         auto blocks = std::make_shared<PointBlocks>(3 * sizeof(Point));
         Stroke stroke;
-        stroke.reserveIn(blocks, 2);
-        for (int i = 0; i < count; ++i)
+        stroke.copyIn(blocks, strokeOf({at(0, 0)}), 2);
+        for (int i = 1; i < count; ++i)
             stroke.addElement(at(i, -i, static_cast<unsigned>(i)));
         blocks.reset();
         layer.addElement(std::move(stroke));
@@ -265,4 +266,44 @@ TEST(Region, PointsInBlocksLiveAsLongAsTheirStrokes)
     ASSERT_TRUE(layerCopy.at(0, &copied));
     EXPECT_EQ(copied->getSize(), static_cast<unsigned long>(count));
     expectCorners(copied->getBindingRectangle(), 0, -(count - 1), count - 1, 0);
+}
+
+// A stroke gathered in room of its own is copied whole into room of the
+// size asked for; the corner that still is its first point keeps every
+// field, and a corner at -0.0 stays there (assignment would keep the 0.0 of
+// a new rectangle). Cleared, the gathering stroke is as good as new.
+TEST(Region, StrokeCopiedInIsExactAndClearedIsNew)
+{
+    const Point first(4, 5, 0, 300, -2, 7, 99);
+    Stroke gathered = strokeOf({first, at(6, 8), at(5, 9)});
+    Stroke negativeZero = strokeOf({at(1, 1), at(-0.0, -0.0)});
+    Stroke keptZero;
+    keptZero.copyIn(nullptr, negativeZero, 2);
+    EXPECT_TRUE(std::signbit(keptZero.getBindingRectangle().topLeft.Get().x.Get()));
+    EXPECT_TRUE(std::signbit(keptZero.getBindingRectangle().topLeft.Get().y.Get()));
+    negativeZero.clear();
+    EXPECT_FALSE(std::signbit(negativeZero.getBindingRectangle().topLeft.Get().x.Get()));
+
+    auto blocks = std::make_shared<PointBlocks>(1024);
+    for (const std::shared_ptr<PointBlocks>& room : {blocks, std::shared_ptr<PointBlocks>()}) {
+        Stroke kept;
+        kept.copyIn(room, gathered, 10);
+        ASSERT_EQ(kept.getSize(), 3ul);
+        Point point;
+        ASSERT_TRUE(kept.at(2, point));
+        EXPECT_EQ(point.y.Get(), 9);
+        const Point& topLeft = kept.getBindingRectangle().topLeft.Get();
+        EXPECT_EQ(topLeft.pressure.Get(), 300u);
+        EXPECT_EQ(topLeft.tiltY.Get(), 7);
+        EXPECT_EQ(topLeft.timestamp.Get(), 99ul);
+        expectCorners(kept.getBindingRectangle(), 4, 5, 6, 9);
+        EXPECT_EQ(kept.getBindingRectangle().bottomRight.Get().pressure.Get(), 0u);
+    }
+
+    gathered.clear();
+    EXPECT_TRUE(gathered.empty());
+    expectCorners(gathered.getBindingRectangle(), 0, 0, 0, 0);
+    gathered.addElement(at(-3, 2, 5));
+    expectCorners(gathered.getBindingRectangle(), -3, 2, -3, 2);
+    EXPECT_EQ(gathered.getBindingRectangle().bottomRight.Get().pressure.Get(), 5u);
 }

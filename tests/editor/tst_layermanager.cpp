@@ -240,6 +240,46 @@ private slots:
         f.select({0});
         QVERIFY(!f.editor->m_delete_layer_btn->isEnabled());
     }
+
+    // Checking every row runs one update of the whole list, not one for
+    // each row (each walked every row again: the cost grew with the cube of
+    // the layers), when a sketch opens and when an undo step checks the
+    // rows again; the rows and the drawing end as each row's update left
+    // them.
+    void checkingEveryRowUpdatesTheListOnce()
+    {
+        constexpr int layers = 300;
+        EditorFixture f;
+        QSignalSpy updates(f.editor.get(), &LayerManager::layersUpdated);
+        f.open(numberedSketch(std::vector<int>(layers, 1)));
+        QCOMPARE(updates.count(), 1);
+        auto expectAllShown = [&f] {
+            for (int i = 0; i < f.list().count(); ++i) {
+                QCOMPARE(f.list().item(i)->checkState(), Qt::Checked);
+                QVERIFY(!f.list().item(i)->isSelected());
+                QVERIFY(f.group(i)->isPainted());
+                QCOMPARE(f.group(i)->paintFormat().penColor(), sketchtest::configuredInk());
+            }
+            QVERIFY(!f.editor->m_delete_layer_btn->isEnabled());
+        };
+        expectAllShown();
+
+        f.select({5, 6});
+        f.editor->deleteSelectedItems();
+        QCOMPARE(f.list().count(), layers - 2);
+        {
+            const QSignalBlocker quiet(&f.list());
+            for (int i = 0; i < f.list().count(); ++i)
+                f.list().item(i)->setCheckState(Qt::Unchecked);
+        }
+        updates.clear();
+        f.editor->undoStack()->undo();
+        QCOMPARE(f.list().count(), layers);
+        // Each layer put back refreshes the editor; then the rows, checked
+        // again, once.
+        QCOMPARE(updates.count(), 3);
+        expectAllShown();
+    }
 };
 
 QTEST_MAIN(LayerManagerTest)

@@ -251,6 +251,42 @@ TEST_F(WpiTest, RectanglesGrowAtEveryLevel)
     EXPECT_EQ(corners(doc().getBindingRectangle()), (std::vector<double>{-1.0, 0.1, 20.0, 4.5}));
 }
 
+// A stroke far longer than any pen draws goes into its layer before it ends;
+// nothing of it differs: its points, the pen values patched after it, and
+// the rectangles, whose corner at the first point keeps that point's fields
+// as they were when it was read.
+TEST_F(WpiTest, AStrokeOfVeryManyPointsIsReadWhole)
+{
+    constexpr int count = 40000;
+    WpiBuilder f = file();
+    f.penDown().pressure(400).point(0, 0).pressure(900);
+    for (int i = 1; i < count; ++i)
+        f.point(static_cast<std::int16_t>(i % 30000), static_cast<std::int16_t>(i / 7));
+    f.penUp().timestamp(77).penDown().point(-5, 3);
+    ASSERT_TRUE(read(f));
+    ASSERT_EQ(shapeOf(doc()), (Shape{{count, 1}}));
+    const std::vector<Pelm::Point> p = pointsOf(doc());
+    EXPECT_EQ(p[0].pressure.Get(), 900u);
+    EXPECT_DOUBLE_EQ(p[count - 1].x.Get(), (9999 + 5.0) / 10.0);
+    EXPECT_EQ(p[count - 1].timestamp.Get(), 77ul);
+    EXPECT_EQ(p[count - 2].timestamp.Get(), 0ul);
+
+    Pelm::Layer* layer = nullptr;
+    ASSERT_TRUE(doc().at(0, &layer));
+    Pelm::Stroke* stroke = nullptr;
+    ASSERT_TRUE(layer->at(0, &stroke));
+    const Pelm::Point& strokeCorner = stroke->getBindingRectangle().topLeft.Get();
+    EXPECT_EQ(strokeCorner.pressure.Get(), 400u);
+    EXPECT_DOUBLE_EQ(stroke->getBindingRectangle().bottomRight.Get().x.Get(), (29999 + 5.0) / 10.0);
+    EXPECT_DOUBLE_EQ(stroke->getBindingRectangle().bottomRight.Get().y.Get(), ((count - 1) / 7 + 2.5) / 5.0);
+    for (const Pelm::BindingRectangle* moved : {&layer->getBindingRectangle(), &doc().getBindingRectangle()}) {
+        EXPECT_EQ(moved->topLeft.Get().x.Get(), 0.0);
+        EXPECT_EQ(moved->topLeft.Get().y.Get(), 0.5);
+        EXPECT_EQ(moved->topLeft.Get().pressure.Get(), 0u);
+        EXPECT_EQ(moved->bottomRight.Get().x.Get(), stroke->getBindingRectangle().bottomRight.Get().x.Get());
+    }
+}
+
 TEST_F(WpiTest, DescriptionPacketsKeepTheLastOfEachKind)
 {
     WpiBuilder f = file();

@@ -19,18 +19,35 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyleFactory>
+
+#include <vector>
 
 namespace {
 
 // Thumbnails and row icons are this many times smaller than the sketch.
 constexpr int kThumbnailDivisor = 20;
 constexpr int kIconRowsBeyondIconHeight = 10;
+constexpr int kRowsLaidOutAtOnce = 500;
+// The icons of a sketch of more layers are drawn a slice at a time.
+constexpr qsizetype kIconsDrawnAtOnce = 100;
 
 QSize dividedSize(const QRectF& rect)
 {
     return QSize(static_cast<int>(rect.width() / kThumbnailDivisor),
                  static_cast<int>(rect.height() / kThumbnailDivisor));
+}
+
+// Which of `count` layers the rows name (rows out of range name none): a
+// look-up of one step for each layer.
+std::vector<bool> layersNamed(const QList<int>& rows, qsizetype count)
+{
+    std::vector<bool> named(static_cast<std::size_t>(count), false);
+    for (int row : rows)
+        if (row >= 0 && row < count)
+            named[static_cast<std::size_t>(row)] = true;
+    return named;
 }
 
 } // namespace
@@ -47,6 +64,9 @@ LayerManager::LayerManager(QWidget* parent)
     m_detailed_layers_list->setDropIndicatorShown(true);
     m_detailed_layers_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_detailed_layers_list->setSelectionBehavior(QAbstractItemView::SelectItems);
+    // The rows of a sketch of many layers are laid out a batch at a time.
+    m_detailed_layers_list->setLayoutMode(QListView::Batched);
+    m_detailed_layers_list->setBatchSize(kRowsLaidOutAtOnce);
 
     m_scrubber->setHandleMovementMode(QxtSpanSlider::NoCrossing);
     m_scrubber->setTickPosition(QSlider::TicksBothSides);
@@ -163,10 +183,10 @@ bool LayerManager::buildLM(bool fit)
     drawLayerIcons();
 
     const bool connected = connectListSignals();
-    for (int i = 0; i < m_detailed_layers_list->count(); ++i) {
-        model->setLayerPaintMode(i, true);
-        m_detailed_layers_list->item(i)->setCheckState(Qt::Checked);
-    }
+    // One update for all the rows checked, not one for each.
+    setAllRowsChecked(true);
+    if (m_detailed_layers_list->count() > 0)
+        updateAll();
 
     model->update();
     m_detailed_layers_list->setFocus(Qt::OtherFocusReason);
@@ -253,7 +273,7 @@ void LayerManager::drawLayerIcons()
     if (!model)
         return;
     m_iconSource = std::make_unique<SceneBounds>(*model);
-    if (model->strokeCount() > ZoomingGraphicsView::kStrokesPaintedAtOnce)
+    if (ZoomingGraphicsView::paintedInSlices(*model) || model->layerGroups().size() > kIconsDrawnAtOnce)
         m_iconSlices.start([this](const QDeadlineTimer& deadline) { return drawLayerIconsUntil(deadline); });
     else
         drawLayerIconsUntil(QDeadlineTimer(QDeadlineTimer::Forever));
@@ -271,7 +291,7 @@ bool LayerManager::drawLayerIconsUntil(const QDeadlineTimer& deadline)
         return true;
     // Drawn for the screen the list is on.
     const qreal ratio = m_detailed_layers_list->devicePixelRatioF();
-    for (; m_iconLayer < model->layerGroups().size(); ++m_iconLayer) {
+    while (m_iconLayer < model->layerGroups().size()) {
         if (!m_iconPicture)
             m_iconPicture = std::make_unique<ScenePicture>(
                 *model, size, fittedFromTopLeft(source, QRectF(QPointF(0, 0), size)), m_iconLayer,
@@ -286,6 +306,10 @@ bool LayerManager::drawLayerIconsUntil(const QDeadlineTimer& deadline)
         if (QListWidgetItem* row = m_detailed_layers_list->item(m_iconLayer))
             row->setIcon(pictureIcon(QPixmap::fromImage(icon)));
         m_iconPicture.reset();
+        // An icon costs a picture of its own however few strokes it shows:
+        // the clock is looked at after each.
+        if (++m_iconLayer < model->layerGroups().size() && deadline.hasExpired())
+            return false;
     }
     m_detailed_layers_list->refreshRows();
     return true;
@@ -316,8 +340,9 @@ bool LayerManager::connectListSignals()
     disconnectListSignals();
     connect(m_detailed_layers_list, &QListWidget::itemSelectionChanged, this,
             &LayerManager::updateItemsSelection);
-    return static_cast<bool>(connect(m_detailed_layers_list, &QListWidget::itemChanged, this,
-                                     &LayerManager::itemCheckedByUser));
+    m_listSignalsConnected = static_cast<bool>(connect(
+        m_detailed_layers_list, &QListWidget::itemChanged, this, &LayerManager::itemCheckedByUser));
+    return m_listSignalsConnected;
 }
 
 void LayerManager::disconnectListSignals()
@@ -326,12 +351,23 @@ void LayerManager::disconnectListSignals()
                &LayerManager::updateItemsSelection);
     disconnect(m_detailed_layers_list, &QListWidget::itemChanged, this,
                &LayerManager::itemCheckedByUser);
+    m_listSignalsConnected = false;
 }
 
-void LayerManager::setAllRowsChecked(bool checked)
+// Without the list's signals: each would update the editor for every row.
+bool LayerManager::setAllRowsChecked(bool checked)
 {
-    for (int i = 0; i < m_detailed_layers_list->count(); ++i)
-        m_detailed_layers_list->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    const QSignalBlocker quiet(m_detailed_layers_list);
+    const Qt::CheckState state = checked ? Qt::Checked : Qt::Unchecked;
+    bool changed = false;
+    for (int i = 0; i < m_detailed_layers_list->count(); ++i) {
+        QListWidgetItem* row = m_detailed_layers_list->item(i);
+        if (row->checkState() != state) {
+            row->setCheckState(state);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void LayerManager::readDefaultFormatSettings()
@@ -370,9 +406,11 @@ void LayerManager::updateLayerViewerWithCheckedItemsForView(const QList<int>& ch
     DocumentGraphicModel* model = sceneModel();
     if (!model)
         return;
-    for (int i = 0; i < model->layerGroups().size(); ++i) {
-        if (checked.contains(i)) {
-            model->layerGroups()[i]->setDrawMode(GraphicsItemsGroup::LayerPenMode);
+    const QList<GraphicsItemsGroup*>& groups = model->layerGroups();
+    const std::vector<bool> shown = layersNamed(checked, groups.size());
+    for (int i = 0; i < groups.size(); ++i) {
+        if (shown[static_cast<std::size_t>(i)]) {
+            groups[i]->setDrawMode(GraphicsItemsGroup::LayerPenMode);
             model->ShowLayer(i, m_defaultFormat);
         } else {
             model->setLayerPaintMode(i, false);
@@ -386,14 +424,18 @@ void LayerManager::updateLayerViewerWithSelectedItemsForEdit(const QList<int>& s
     DocumentGraphicModel* model = sceneModel();
     if (!model)
         return;
+    const QList<GraphicsItemsGroup*>& groups = model->layerGroups();
+    std::vector<bool> taken(static_cast<std::size_t>(groups.size()), false);
     m_selectedRows.clear();
     for (int i : selected) {
-        if (i < 0 || i >= model->layerGroups().size())
+        if (i < 0 || i >= groups.size())
             continue;
-        model->layerGroups()[i]->setDrawMode(GraphicsItemsGroup::LayerPenMode);
+        groups[i]->setDrawMode(GraphicsItemsGroup::LayerPenMode);
         model->ShowLayer(i, m_highlightFormat);
-        if (!m_selectedRows.contains(i))
+        if (!taken[static_cast<std::size_t>(i)]) {
+            taken[static_cast<std::size_t>(i)] = true;
             m_selectedRows.append(i);
+        }
     }
     if (m_selectedRows.isEmpty())
         resetDataMembers();
@@ -433,6 +475,7 @@ void LayerManager::updateAll()
 
     updateLayerViewerWithCheckedItemsForView(checked);
     updateLayerViewerWithSelectedItemsForEdit(selected);
+    emit layersUpdated();
 }
 
 void LayerManager::updateEditorView(GraphicsItemsGroup::DrawStrokeMode mode)
@@ -441,10 +484,11 @@ void LayerManager::updateEditorView(GraphicsItemsGroup::DrawStrokeMode mode)
     if (m_selectedRows.isEmpty() || !model)
         return;
     const QList<GraphicsItemsGroup*>& groups = model->layerGroups();
+    const std::vector<bool> edited = layersNamed(m_selectedRows, groups.size());
     for (int k = 0; k < groups.size(); ++k) {
         GraphicsItemsGroup* group = groups[k];
         group->setDrawMode(mode);
-        const bool selected = m_selectedRows.contains(k);
+        const bool selected = edited[static_cast<std::size_t>(k)];
         const QListWidgetItem* row = m_detailed_layers_list->item(k);
         const bool checked = row && row->checkState() == Qt::Checked;
         group->setPainted(selected || checked);
@@ -540,13 +584,18 @@ void LayerManager::itemCheckedByUser(QListWidgetItem*) { updateAll(); }
 
 void LayerManager::undoCommandSlot(int)
 {
-    QList<int> all;
-    for (int i = 0; i < m_detailed_layers_list->count(); ++i) {
-        QListWidgetItem* row = m_detailed_layers_list->item(i);
-        row->setCheckState(Qt::Checked);
-        row->setSelected(false);
-        all.append(i);
+    bool changed = setAllRowsChecked(true);
+    {
+        const QSignalBlocker quiet(m_detailed_layers_list);
+        changed = m_detailed_layers_list->selectionModel()->hasSelection() || changed;
+        m_detailed_layers_list->clearSelection();
     }
+    // The one update that the rows' signals, held back, would each have run.
+    if (changed && m_listSignalsConnected)
+        updateAll();
+    QList<int> all;
+    for (int i = 0; i < m_detailed_layers_list->count(); ++i)
+        all.append(i);
     updateLayerViewerWithCheckedItemsForView(all);
     m_detailed_layers_list->update();
 }

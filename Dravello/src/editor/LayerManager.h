@@ -164,6 +164,8 @@ signals:
     void saveDocument();
     void saveDocumentAs();
     void backToPreviewTab();
+    // updateAll has made the layer tools and the drawing follow the rows.
+    void layersUpdated();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -177,7 +179,8 @@ private:
     Pelm::Document* inkDocument() const;
     bool connectListSignals();
     void disconnectListSignals();
-    void setAllRowsChecked(bool checked);
+    // True when a row's state changed.
+    bool setAllRowsChecked(bool checked);
     // Every row's layer drawn alone on the paper as its icon: at once, or a
     // slice at a time for a scene too big to draw at once.
     void drawLayerIcons();
@@ -234,6 +237,8 @@ private:
     QMenu* m_viewMenu = nullptr;
     QMenu* m_exportMenu = nullptr;
     bool m_handleBackspace = true;
+    // The list's selection and check signals reach the editor.
+    bool m_listSignalsConnected = false;
 
     static const int m_rotate_step = 45;
 };

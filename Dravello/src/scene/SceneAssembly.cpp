@@ -43,6 +43,7 @@ private:
             if (!deleteLastItem(*scene)) {
                 delete scene;
                 m_scenes.pop_front();
+                m_emptiedLayers = 0;
             }
             if (++sinceClockLook == kItemsPerClockLook) {
                 sinceClockLook = 0;
@@ -53,17 +54,20 @@ private:
         return true;
     }
 
-    // The last item first: its parent then lets go of it at once.
-    static bool deleteLastItem(const DocumentGraphicModel& scene)
+    // The last item first: its parent then lets go of it at once. The layers
+    // emptied so far, the last ones, are not looked at again.
+    bool deleteLastItem(const DocumentGraphicModel& scene)
     {
         const QList<GraphicsItemsGroup*>& groups = scene.layerGroups();
-        for (auto group = groups.crbegin(); group != groups.crend(); ++group)
-            if ((*group)->deleteLastItem())
+        for (; m_emptiedLayers < groups.size(); ++m_emptiedLayers)
+            if (groups.at(groups.size() - 1 - m_emptiedLayers)->deleteLastItem())
                 return true;
         return false;
     }
 
     std::deque<DocumentGraphicModel*> m_scenes;
+    // Of the first scene's layers, counted from its last.
+    qsizetype m_emptiedLayers = 0;
     GuiSlices m_slices;
 };
 

@@ -15,15 +15,18 @@ namespace {
 constexpr qsizetype kStrokesPerClockLook = 32;
 
 // Hands the strokes of the scene's layers, from stroke `stroke` of layer
-// `layer` on, to visit, passing over the layers that `walks` refuses, until
-// the deadline; true when the last was visited. The layers and their strokes
-// are looked up anew at each call.
+// `layer` on and up to the layer `end` (all when negative), to visit,
+// passing over the layers that `walks` refuses, until the deadline; true
+// when the last was visited. The layers and their strokes are looked up
+// anew at each call.
 template <typename Walks, typename Visit>
-bool walkStrokesUntil(const DocumentGraphicModel& scene, int& layer, qsizetype& stroke,
+bool walkStrokesUntil(const DocumentGraphicModel& scene, int& layer, qsizetype& stroke, int end,
                       const QDeadlineTimer& deadline, Walks walks, Visit visit)
 {
     qsizetype sinceClockLook = 0;
-    for (; layer < scene.layerGroups().size(); ++layer, stroke = 0) {
+    const qsizetype layers = end < 0 ? scene.layerGroups().size()
+                                     : std::min<qsizetype>(end, scene.layerGroups().size());
+    for (; layer < layers; ++layer, stroke = 0) {
         if (!walks(layer))
             continue;
         const QList<QGraphicsItem*> strokes = scene.layerGroups().at(layer)->strokes();
@@ -63,7 +66,7 @@ bool SceneBounds::findUntil(const QDeadlineTimer& deadline)
         m_layer = 0;
     }
     return walkStrokesUntil(
-        *m_scene, m_layer, m_stroke, deadline, [](int) { return true; },
+        *m_scene, m_layer, m_stroke, -1, deadline, [](int) { return true; },
         [this](const QGraphicsItem* stroke) { m_bounds |= stroke->sceneBoundingRect(); });
 }
 
@@ -72,7 +75,8 @@ ScenePicture::ScenePicture(DocumentGraphicModel& scene, const QSize& size,
     : m_scene(&scene),
       m_picture(size * pixelRatio, QImage::Format_ARGB32_Premultiplied),
       m_transform(sceneToPicture),
-      m_onlyLayer(onlyLayer)
+      m_onlyLayer(onlyLayer),
+      m_layer(onlyLayer == kEveryLayer ? 0 : onlyLayer)
 {
     m_picture.setDevicePixelRatio(pixelRatio);
     m_picture.fill(Qt::transparent);
@@ -99,8 +103,10 @@ bool ScenePicture::paintUntil(const QDeadlineTimer& deadline)
         }
     }
     const QRectF bounds(QPointF(0, 0), m_picture.deviceIndependentSize());
+    // A layer's icon walks that layer alone.
+    const int end = m_onlyLayer == kEveryLayer ? -1 : m_onlyLayer + 1;
     return walkStrokesUntil(
-        *m_scene, m_layer, m_stroke, deadline, [this](int layer) { return paints(layer); },
+        *m_scene, m_layer, m_stroke, end, deadline, [this](int layer) { return paints(layer); },
         [&](const QGraphicsItem* item) {
             const auto* stroke = qgraphicsitem_cast<const GraphicsInkPathItem*>(item);
             if (!stroke || !stroke->isVisible())

@@ -31,10 +31,15 @@ void ZoomingGraphicsView::installZoomingScrollBar()
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
+bool ZoomingGraphicsView::paintedInSlices(const DocumentGraphicModel& model)
+{
+    return model.strokeCount() + 2 * model.layerGroups().size() > kItemsPaintedAtOnce;
+}
+
 DocumentGraphicModel* ZoomingGraphicsView::slicedScene() const
 {
     auto* model = qobject_cast<DocumentGraphicModel*>(scene());
-    return model && model->strokeCount() > kStrokesPaintedAtOnce ? model : nullptr;
+    return model && paintedInSlices(*model) ? model : nullptr;
 }
 
 bool ZoomingGraphicsView::paintsInSlices() const { return slicedScene() != nullptr; }

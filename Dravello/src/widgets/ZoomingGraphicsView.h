@@ -16,19 +16,21 @@ class ZoomingScrollBar;
 // The editor's graphics view: its vertical scroll bar is a ZoomingScrollBar (zoom
 // mode off), shown as needed.
 //
-// A sketch's scene of very many strokes takes too long to paint within one
-// paint of the view: the view then shows a picture of the scene that is
-// painted a slice at a time (ScenePicture), the last complete one moved and
-// scaled to the view's present transform until the next is done (the first
-// one shows as it is painted). Any change to the scene, the transform or
+// A sketch's scene of very many strokes or layers takes too long to paint
+// within one paint of the view: the view then shows a picture of the scene
+// that is painted a slice at a time (ScenePicture), the last complete one
+// moved and scaled to the view's present transform until the next is done
+// (the first one shows as it is painted). Any change to the scene, the transform or
 // the size starts a new picture.
 class ZoomingGraphicsView : public QGraphicsView
 {
     Q_OBJECT
 
 public:
-    // Scenes of more strokes than this are painted in slices.
-    static constexpr qsizetype kStrokesPaintedAtOnce = 20000;
+    // Scenes of more items than this are painted in slices: their strokes,
+    // and a group and a batch of strokes for each layer.
+    static constexpr qsizetype kItemsPaintedAtOnce = 20000;
+    static bool paintedInSlices(const DocumentGraphicModel& model);
 
     explicit ZoomingGraphicsView(QWidget* parent = nullptr);
     explicit ZoomingGraphicsView(QGraphicsScene* scene, QWidget* parent = nullptr);
