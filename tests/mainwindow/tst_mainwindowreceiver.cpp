@@ -1,10 +1,12 @@
 // The window's side of the receiver, driven through the device manager by
 // the simulated receiver and volumes. The observer announces a receiver
-// after its real settle time of ten seconds.
+// after its settle time, which the window asks to be ten seconds and which
+// lasts a thousandth of that here.
 
 #include "DialogTestSupport.h"
 #include "DirView.h"
 #include "MainWindow.h"
+#include "TimedWait.h"
 #include "ui_MainWindow.h"
 
 #include <QDesktopServices>
@@ -19,7 +21,7 @@ namespace {
 
 constexpr std::uint8_t LastEventCommand = 0x0B;
 constexpr std::uint8_t ChargerStateCommand = 0x0E;
-constexpr int AnnouncedMs = 20000;
+constexpr int AnnouncedMs = 5000;
 
 const QString kMemoryFull = "The Scrivet receiver has shutdown.  Please free up receiver memory.";
 const QString kCritical = "Battery level is critical, please charge the receiver for at least 30 minutes.";
@@ -76,6 +78,8 @@ private:
 
     std::unique_ptr<dialogtest::SettingsEnvironment> environment;
     std::unique_ptr<Platform::PauseOverride> instantPauses;
+    std::unique_ptr<TimedWaitOverride> shortWaits;
+    std::vector<std::chrono::milliseconds> askedWaits;
     std::unique_ptr<PlatformSim::SimulatedHidBackend> hid;
     std::unique_ptr<PlatformSim::SimulatedVolumeBackend> volumes;
     std::shared_ptr<PlatformSim::SimulatedReceiver> receiver;
@@ -92,6 +96,11 @@ void TestMainWindowReceiver::init()
     environment = std::make_unique<dialogtest::SettingsEnvironment>();
     QVERIFY(environment->load());
     instantPauses = std::make_unique<Platform::PauseOverride>([](std::chrono::microseconds) {});
+    askedWaits.clear();
+    shortWaits = std::make_unique<TimedWaitOverride>([this](std::chrono::milliseconds asked) {
+        askedWaits.push_back(asked);
+        return asked / 1000;
+    });
     hid = std::make_unique<PlatformSim::SimulatedHidBackend>();
     volumes = std::make_unique<PlatformSim::SimulatedVolumeBackend>();
     receiver = std::make_shared<PlatformSim::SimulatedReceiver>();
@@ -120,6 +129,7 @@ void TestMainWindowReceiver::cleanup()
     opened.reset();
     volumes.reset();
     hid.reset();
+    shortWaits.reset();
     instantPauses.reset();
     environment.reset();
 }
@@ -128,8 +138,10 @@ void TestMainWindowReceiver::plug()
 {
     QTRY_COMPARE(hid->activeWatchCount(), 2);
     const int before = plugs->count();
+    askedWaits.clear();
     device = hid->plug(receiver, dialogtest::ReceiverRig::Vendor, dialogtest::ReceiverRig::Product);
     QTRY_VERIFY_WITH_TIMEOUT(plugs->count() > before, AnnouncedMs);
+    QVERIFY(askedWaits == std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(10000)});
 }
 
 void TestMainWindowReceiver::unplug()

@@ -8,10 +8,6 @@
 ScrivetDeviceObserver::ScrivetDeviceObserver(QObject* parent, int settleIntervalMs)
     : QObject(parent), m_settleIntervalMs(settleIntervalMs)
 {
-    // A coarse timer may end a wait of seconds early by some hundred milliseconds.
-    m_timer.setTimerType(Qt::PreciseTimer);
-    if (!connect(&m_timer, &QTimer::timeout, this, &ScrivetDeviceObserver::timerTick))
-        qDebug() << " connect timer failed";
 }
 
 void ScrivetDeviceObserver::handleDeviceInserted(Device* device)
@@ -154,7 +150,7 @@ void ScrivetDeviceObserver::timerTick()
     if (!m_ready)
         return;
     qDebug() << "ScrivetDeviceObserver :: timerTick";
-    m_timer.stop();
+    m_settleWait.cancel();
     initDeviceAfterTimeout();
 }
 
@@ -170,11 +166,15 @@ template <class Command> bool ScrivetDeviceObserver::withDevice(Command command)
 void ScrivetDeviceObserver::startSettleTimer()
 {
     QMetaObject::invokeMethod(
-        this, [this] { m_timer.start(m_settleIntervalMs); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            m_settleWait.start(std::chrono::milliseconds(m_settleIntervalMs), [this] { timerTick(); });
+        },
+        Qt::QueuedConnection);
 }
 
 void ScrivetDeviceObserver::stopSettleTimer()
 {
     QMetaObject::invokeMethod(
-        this, [this] { m_timer.stop(); }, Qt::QueuedConnection);
+        this, [this] { m_settleWait.cancel(); }, Qt::QueuedConnection);
 }

@@ -5,11 +5,11 @@
 #include "ProtocolHandler.h"
 #include "QtRunLoop.h"
 #include "ThreadMutex.h"
+#include "TimedWait.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <string>
 
@@ -69,7 +69,7 @@ public slots:
 private:
     // Runs command on the current device under the lock; false without one.
     template <class Command> bool withDevice(Command command);
-    // Starts or stops the settle timer on the GUI thread, from any thread.
+    // Starts or stops the settle wait on the GUI thread, from any thread.
     void startSettleTimer();
     void stopSettleTimer();
 
@@ -77,7 +77,7 @@ private:
     QString m_mountPath;
     Device* m_device = nullptr; // guarded by m_lock
     bool m_ready = false;       // guarded by m_lock
-    QTimer m_timer;             // GUI thread only
+    TimedWait m_settleWait;     // GUI thread only
     mutable Pelm::ThreadMutex m_lock;
     const int m_settleIntervalMs;
     QtRunLoop m_guiLoop;
