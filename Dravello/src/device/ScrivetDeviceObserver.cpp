@@ -5,6 +5,12 @@
 #include <QDebug>
 #include <QMetaObject>
 
+namespace {
+
+using Guard = std::lock_guard<std::recursive_mutex>;
+
+} // namespace
+
 ScrivetDeviceObserver::ScrivetDeviceObserver(QObject* parent, int settleIntervalMs)
     : QObject(parent), m_settleIntervalMs(settleIntervalMs)
 {
@@ -12,7 +18,7 @@ ScrivetDeviceObserver::ScrivetDeviceObserver(QObject* parent, int settleInterval
 
 void ScrivetDeviceObserver::handleDeviceInserted(Device* device)
 {
-    Pelm::MutexGuard guard(m_lock);
+    const Guard guard(m_lock);
     startSettleTimer();
     m_ready = true;
     m_device = device;
@@ -20,7 +26,7 @@ void ScrivetDeviceObserver::handleDeviceInserted(Device* device)
 
 void ScrivetDeviceObserver::handleDeviceRemoved(Device*)
 {
-    Pelm::MutexGuard guard(m_lock);
+    const Guard guard(m_lock);
     m_ready = false;
     m_device = nullptr;
     stopSettleTimer();
@@ -68,7 +74,7 @@ bool ScrivetDeviceObserver::restorePressureThresholdFactory()
 
 bool ScrivetDeviceObserver::getFirmwareVersion(std::string& version)
 {
-    Pelm::MutexGuard guard(m_lock);
+    const Guard guard(m_lock);
     return m_ready && withDevice([&](ProtocolHandler& protocol) {
                return protocol.getFirmwareVersion(version);
            });
@@ -87,7 +93,7 @@ QString ScrivetDeviceObserver::getBatteryStatus(ProtocolHandler::ChargerState& s
 
 bool ScrivetDeviceObserver::isReady() const
 {
-    Pelm::MutexGuard guard(m_lock);
+    const Guard guard(m_lock);
     return m_ready;
 }
 
@@ -131,7 +137,7 @@ QString ScrivetDeviceObserver::ChargerStateToString(ProtocolHandler::ChargerStat
 
 void ScrivetDeviceObserver::initDeviceAfterTimeout()
 {
-    Pelm::MutexGuard guard(m_lock);
+    const Guard guard(m_lock);
     if (!m_ready)
         return;
     m_device->setReportMode();
@@ -146,7 +152,7 @@ void ScrivetDeviceObserver::initDeviceAfterTimeout()
 
 void ScrivetDeviceObserver::timerTick()
 {
-    Pelm::MutexGuard guard(m_lock);
+    const Guard guard(m_lock);
     if (!m_ready)
         return;
     qDebug() << "ScrivetDeviceObserver :: timerTick";
@@ -156,7 +162,7 @@ void ScrivetDeviceObserver::timerTick()
 
 template <class Command> bool ScrivetDeviceObserver::withDevice(Command command)
 {
-    Pelm::MutexGuard guard(m_lock);
+    const Guard guard(m_lock);
     if (!m_device)
         return false;
     ProtocolHandler protocol(m_device);

@@ -4,13 +4,13 @@
 #include "DeviceObserverInterface.h"
 #include "ProtocolHandler.h"
 #include "QtRunLoop.h"
-#include "ThreadMutex.h"
 #include "TimedWait.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
+#include <mutex>
 #include <string>
 
 // Turns DeviceManager's receiver events into Qt signals. A receiver that
@@ -78,7 +78,9 @@ private:
     Device* m_device = nullptr; // guarded by m_lock
     bool m_ready = false;       // guarded by m_lock
     TimedWait m_settleWait;     // GUI thread only
-    mutable Pelm::ThreadMutex m_lock;
+    // Recursive: held while the plug is announced, whose handlers may run
+    // an event loop in which commands take it again.
+    mutable std::recursive_mutex m_lock;
     const int m_settleIntervalMs;
     QtRunLoop m_guiLoop;
 };
