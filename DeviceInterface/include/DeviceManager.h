@@ -63,15 +63,6 @@ public:
     // nothing when not started.
     bool finish();
 
-    // The device thread's side (EventProcessingThread).
-    // Arms the notifications and runs the worker loop until finished; false
-    // at once when a notification request is refused.
-    bool internalInit();
-    // On the device thread: ends the notifications and the worker loop.
-    bool internalFinish();
-    // From any thread: has the worker loop run internalFinish and stop.
-    void postFinish();
-
 private:
     struct DeviceMonitorData {
         std::unique_ptr<Platform::HidWatch> firstMatch;
@@ -82,6 +73,17 @@ private:
     ~DeviceManager();
     DeviceManager(const DeviceManager&) = delete;
     DeviceManager& operator=(const DeviceManager&) = delete;
+
+    // The device thread's event loop: arms the notifications and serves them
+    // until finished.
+    void processDeviceEvents();
+    // Arms the notifications and runs the worker loop until finished; false
+    // at once when a notification request is refused.
+    bool internalInit();
+    // On the device thread: ends the notifications and the worker loop.
+    bool internalFinish();
+    // From any thread: has the worker loop run internalFinish and stop.
+    void postFinish();
 
     // Device thread.
     bool isNivokDevice(Platform::HidService& service) const;

@@ -1,9 +1,9 @@
 #ifndef DEVICEINTERFACE_THREAD_H
 #define DEVICEINTERFACE_THREAD_H
 
+#include <functional>
 #include <thread>
-
-class DeviceManager;
+#include <utility>
 
 // A thread running Run() once.
 class Thread {
@@ -31,19 +31,22 @@ private:
     std::thread m_handle;
 };
 
-// DeviceManager's device thread: arms the HID notifications and runs the
-// manager's worker loop until it is told to finish.
+// A thread that processes events until it is told to stop: it runs the
+// event loop it is given, and stopping asks that loop to return.
 class EventProcessingThread : public Thread {
 public:
-    explicit EventProcessingThread(DeviceManager& manager) : m_manager(manager) {}
+    EventProcessingThread(std::function<void()> eventLoop, std::function<void()> requestStop)
+        : m_eventLoop(std::move(eventLoop)), m_requestStop(std::move(requestStop))
+    {
+    }
 
-    // Posts the manager's finish to the worker loop and joins; false when the
-    // thread was not started.
+    // Asks the loop to return and joins; false when the thread was not started.
     bool Stop() override;
     void Run() override;
 
 private:
-    DeviceManager& m_manager;
+    const std::function<void()> m_eventLoop;
+    const std::function<void()> m_requestStop;
 };
 
 #endif

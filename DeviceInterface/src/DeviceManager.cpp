@@ -22,7 +22,7 @@ DeviceManager DeviceManager::m_instance;
 DeviceManager::DeviceManager()
     : m_hidBackend(&Platform::defaultHidBackend()),
       m_volumeBackend(&Platform::defaultVolumeBackend()), m_now(std::chrono::steady_clock::now),
-      m_thread(*this)
+      m_thread([this] { processDeviceEvents(); }, [this] { postFinish(); })
 {
 }
 
@@ -70,6 +70,12 @@ bool DeviceManager::finish()
     m_runLoop.reset();
     stopListeningForVolumes();
     return true;
+}
+
+void DeviceManager::processDeviceEvents()
+{
+    if (!internalInit())
+        internalFinish();
 }
 
 bool DeviceManager::internalInit()

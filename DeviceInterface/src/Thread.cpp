@@ -1,7 +1,5 @@
 #include "Thread.h"
 
-#include "DeviceManager.h"
-
 #include <system_error>
 
 Thread::~Thread() { Join(); }
@@ -30,12 +28,8 @@ bool EventProcessingThread::Stop()
 {
     if (!isStarted())
         return false;
-    m_manager.postFinish();
+    m_requestStop();
     return Join();
 }
 
-void EventProcessingThread::Run()
-{
-    if (!m_manager.internalInit())
-        m_manager.internalFinish();
-}
+void EventProcessingThread::Run() { m_eventLoop(); }
