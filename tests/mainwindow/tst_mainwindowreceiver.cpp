@@ -6,11 +6,13 @@
 #include "DialogTestSupport.h"
 #include "DirView.h"
 #include "MainWindow.h"
+#include "ScrivetDeviceObserver.h"
 #include "TimedWait.h"
 #include "ui_MainWindow.h"
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -65,6 +67,7 @@ private slots:
     void memoryFullAfterTheVolumeWentAwayWaitsForTheNextMount();
     void batteryPollShowsTheStateAndWarnsOncePerConnection();
     void treeFollowsTheVolume();
+    void theObserverGoesWithTheWindowAfterTheDeviceThread();
 
 private:
     void plug();
@@ -279,6 +282,25 @@ void TestMainWindowReceiver::treeFollowsTheVolume()
     QCOMPARE(tree->getCurrentDir(), QDir(documents));
     QVERIFY(!window->findChild<QAction*>("actionBack")->isEnabled());
     QVERIFY(!window->findChild<QAction*>("actionForward")->isEnabled());
+}
+
+void TestMainWindowReceiver::theObserverGoesWithTheWindowAfterTheDeviceThread()
+{
+    plug();
+    mount();
+    QPointer<ScrivetDeviceObserver> observer = window->findChild<ScrivetDeviceObserver*>();
+    QVERIFY(observer);
+    // What the device layer still watches when the observer goes.
+    int hidWatches = -1;
+    int volumeSessions = -1;
+    connect(observer, &QObject::destroyed, this, [&] {
+        hidWatches = hid->activeWatchCount();
+        volumeSessions = volumes->activeSessionCount();
+    });
+    window.reset();
+    QVERIFY(observer.isNull());
+    QCOMPARE(hidWatches, 0);
+    QCOMPARE(volumeSessions, 0);
 }
 
 QTEST_MAIN(TestMainWindowReceiver)
