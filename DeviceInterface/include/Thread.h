@@ -8,7 +8,9 @@
 // A thread running Run() once.
 class Thread {
 public:
-    Thread() = default;
+    // name: what the thread is called while it is joined (ExitDeadline.h);
+    // text that lasts until the process ends.
+    explicit Thread(const char* name) : m_name(name) {}
     // Joins a thread that was started; stop it before.
     virtual ~Thread();
     Thread(const Thread&) = delete;
@@ -28,6 +30,7 @@ protected:
     bool Join();
 
 private:
+    const char* const m_name;
     std::thread m_handle;
 };
 
@@ -35,8 +38,9 @@ private:
 // event loop it is given, and stopping asks that loop to return.
 class EventProcessingThread : public Thread {
 public:
-    EventProcessingThread(std::function<void()> eventLoop, std::function<void()> requestStop)
-        : m_eventLoop(std::move(eventLoop)), m_requestStop(std::move(requestStop))
+    EventProcessingThread(const char* name, std::function<void()> eventLoop,
+                          std::function<void()> requestStop)
+        : Thread(name), m_eventLoop(std::move(eventLoop)), m_requestStop(std::move(requestStop))
     {
     }
 

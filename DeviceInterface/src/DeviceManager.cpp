@@ -22,7 +22,8 @@ DeviceManager DeviceManager::m_instance;
 DeviceManager::DeviceManager()
     : m_hidBackend(&Platform::defaultHidBackend()),
       m_volumeBackend(&Platform::defaultVolumeBackend()), m_now(std::chrono::steady_clock::now),
-      m_thread([this] { processDeviceEvents(); }, [this] { postFinish(); })
+      m_thread(
+          "the device thread", [this] { processDeviceEvents(); }, [this] { postFinish(); })
 {
 }
 

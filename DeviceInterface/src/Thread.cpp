@@ -1,5 +1,7 @@
 #include "Thread.h"
 
+#include "ExitDeadline.h"
+
 #include <system_error>
 
 Thread::~Thread() { Join(); }
@@ -20,6 +22,7 @@ bool Thread::Join()
 {
     if (!m_handle.joinable())
         return false;
+    const Platform::AwaitedThread awaited(m_name);
     m_handle.join();
     return true;
 }

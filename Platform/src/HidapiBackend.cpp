@@ -74,7 +74,10 @@ struct HidClose {
 
 class HidapiDevice : public HidDevice {
 public:
-    explicit HidapiDevice(hid_device* handle) : m_handle(handle) {}
+    explicit HidapiDevice(hid_device* handle)
+        : m_handle(handle), m_transfers("the receiver's transfer thread")
+    {
+    }
 
     bool setReport(HidReportType type, std::uint8_t reportId, const std::uint8_t* data,
                    std::size_t length, std::chrono::milliseconds timeout) override
