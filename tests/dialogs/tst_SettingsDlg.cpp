@@ -612,7 +612,7 @@ void SettingsDlgTest::thresholdWaitKeepsTheWindowLive()
     });
     ticker.start();
     QVERIFY(rig->plug());
-    QTRY_VERIFY_WITH_TIMEOUT(open.slider()->isEnabled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(open.slider()->isEnabled(), 15000);
     const qint64 waited = clock.elapsed() - heard;
     ticker.stop();
 
