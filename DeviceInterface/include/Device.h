@@ -1,31 +1,28 @@
 #ifndef DEVICEINTERFACE_DEVICE_H
 #define DEVICEINTERFACE_DEVICE_H
 
+#include "PacketTransport.h"
 #include "ProtocolHandler.h"
 
 #include <string>
 
-class DeviceObserverInterface;
-class Packet;
+class DeviceInputListener;
 
 namespace Pelm {
 class Point;
 }
 
-// A receiver the program can send commands to.
-class Device {
+// A receiver the program can send commands to: the report transfers, and
+// the device's own set-up.
+class Device : public PacketTransport {
 public:
     Device() = default;
     virtual ~Device() = default;
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    // One 33-byte report out to the receiver.
-    virtual bool writePacket(Packet& packet) = 0;
-    // One 33-byte report in from the receiver.
-    virtual bool readPacket(Packet& packet) = 0;
     virtual std::string getMassStoragePath() = 0;
-    virtual void goOnline(DeviceObserverInterface* observer) = 0;
+    virtual void goOnline(DeviceInputListener* listener) = 0;
     virtual void goOffline() = 0;
     virtual void setupMassStoragePath() = 0;
     virtual void resetMassStoragePath() = 0;

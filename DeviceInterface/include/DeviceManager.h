@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@ class DeviceManager {
 public:
     using Identifier = std::pair<std::int32_t, std::int32_t>; // vendor id, product id
     using IdentifierList = std::vector<Identifier>;
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     static DeviceManager* instance();
 
@@ -47,6 +49,9 @@ public:
     const std::string& getModelName() const { return m_modelName; }
     // Where devices and volumes come from; this machine's backends unless changed.
     void setBackends(Platform::HidBackend& hid, Platform::VolumeBackend& volumes);
+    // What the mount wait is measured with, on the thread of init(); the
+    // steady clock unless changed.
+    void setClock(Clock now);
 
     // Replaces the observer; returns it.
     DeviceObserverInterface* registerObserver(DeviceObserverInterface* observer);
@@ -58,15 +63,6 @@ public:
     // nothing when not started.
     bool finish();
 
-    // The device thread's side (EventProcessingThread).
-    // Arms the notifications and runs the worker loop until finished; false
-    // at once when a notification request is refused.
-    bool internalInit();
-    // On the device thread: ends the notifications and the worker loop.
-    bool internalFinish();
-    // From any thread: has the worker loop run internalFinish and stop.
-    void postFinish();
-
 private:
     struct DeviceMonitorData {
         std::unique_ptr<Platform::HidWatch> firstMatch;
@@ -77,6 +73,17 @@ private:
     ~DeviceManager();
     DeviceManager(const DeviceManager&) = delete;
     DeviceManager& operator=(const DeviceManager&) = delete;
+
+    // The device thread's event loop: arms the notifications and serves them
+    // until finished.
+    void processDeviceEvents();
+    // Arms the notifications and runs the worker loop until finished; false
+    // at once when a notification request is refused.
+    bool internalInit();
+    // On the device thread: ends the notifications and the worker loop.
+    bool internalFinish();
+    // From any thread: has the worker loop run internalFinish and stop.
+    void postFinish();
 
     // Device thread.
     bool isNivokDevice(Platform::HidService& service) const;
@@ -109,6 +116,7 @@ private:
     std::string m_modelName;
     Platform::HidBackend* m_hidBackend;
     Platform::VolumeBackend* m_volumeBackend;
+    Clock m_now;
     EventProcessingThread m_thread; // last: it ends before the rest goes
 };
 

@@ -26,7 +26,7 @@ public:
     bool readPacket(Packet& packet) override;
 
     std::string getMassStoragePath() override;
-    void goOnline(DeviceObserverInterface* observer) override;
+    void goOnline(DeviceInputListener* listener) override;
     void goOffline() override;
     void setupMassStoragePath() override;
     void resetMassStoragePath() override;
@@ -40,7 +40,7 @@ public:
 private:
     const std::string m_path;
     std::unique_ptr<Platform::HidDevice> m_interface;
-    DeviceObserverInterface* m_observer = nullptr; // nothing sets it
+    DeviceInputListener* m_observer = nullptr; // nothing sets it
     std::string m_massStoragePath;
     bool m_valid = false;
 };

@@ -1,14 +1,16 @@
 #ifndef DEVICEINTERFACE_THREAD_H
 #define DEVICEINTERFACE_THREAD_H
 
+#include <functional>
 #include <thread>
-
-class DeviceManager;
+#include <utility>
 
 // A thread running Run() once.
 class Thread {
 public:
-    Thread() = default;
+    // name: what the thread is called while it is joined (ExitDeadline.h);
+    // text that lasts until the process ends.
+    explicit Thread(const char* name) : m_name(name) {}
     // Joins a thread that was started; stop it before.
     virtual ~Thread();
     Thread(const Thread&) = delete;
@@ -28,22 +30,27 @@ protected:
     bool Join();
 
 private:
+    const char* const m_name;
     std::thread m_handle;
 };
 
-// DeviceManager's device thread: arms the HID notifications and runs the
-// manager's worker loop until it is told to finish.
+// A thread that processes events until it is told to stop: it runs the
+// event loop it is given, and stopping asks that loop to return.
 class EventProcessingThread : public Thread {
 public:
-    explicit EventProcessingThread(DeviceManager& manager) : m_manager(manager) {}
+    EventProcessingThread(const char* name, std::function<void()> eventLoop,
+                          std::function<void()> requestStop)
+        : Thread(name), m_eventLoop(std::move(eventLoop)), m_requestStop(std::move(requestStop))
+    {
+    }
 
-    // Posts the manager's finish to the worker loop and joins; false when the
-    // thread was not started.
+    // Asks the loop to return and joins; false when the thread was not started.
     bool Stop() override;
     void Run() override;
 
 private:
-    DeviceManager& m_manager;
+    const std::function<void()> m_eventLoop;
+    const std::function<void()> m_requestStop;
 };
 
 #endif

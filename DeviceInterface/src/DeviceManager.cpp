@@ -21,7 +21,9 @@ DeviceManager DeviceManager::m_instance;
 
 DeviceManager::DeviceManager()
     : m_hidBackend(&Platform::defaultHidBackend()),
-      m_volumeBackend(&Platform::defaultVolumeBackend()), m_thread(*this)
+      m_volumeBackend(&Platform::defaultVolumeBackend()), m_now(std::chrono::steady_clock::now),
+      m_thread(
+          "the device thread", [this] { processDeviceEvents(); }, [this] { postFinish(); })
 {
 }
 
@@ -43,6 +45,8 @@ void DeviceManager::setBackends(Platform::HidBackend& hid, Platform::VolumeBacke
     m_hidBackend = &hid;
     m_volumeBackend = &volumes;
 }
+
+void DeviceManager::setClock(Clock now) { m_now = std::move(now); }
 
 DeviceObserverInterface* DeviceManager::registerObserver(DeviceObserverInterface* observer)
 {
@@ -67,6 +71,12 @@ bool DeviceManager::finish()
     m_runLoop.reset();
     stopListeningForVolumes();
     return true;
+}
+
+void DeviceManager::processDeviceEvents()
+{
+    if (!internalInit())
+        internalFinish();
 }
 
 bool DeviceManager::internalInit()
@@ -175,7 +185,7 @@ void DeviceManager::DiskAppeared(const Platform::VolumeDescription& description)
     if (description.volumePath)
         reportMounted(*description.volumePath);
     else if (description.deviceNode)
-        m_mountDeadlines[*description.deviceNode] = std::chrono::steady_clock::now() + MountWait;
+        m_mountDeadlines[*description.deviceNode] = m_now() + MountWait;
 }
 
 void DeviceManager::DiskMounted(const Platform::VolumeDescription& description)
@@ -186,7 +196,7 @@ void DeviceManager::DiskMounted(const Platform::VolumeDescription& description)
     const auto waiting = m_mountDeadlines.find(*description.deviceNode);
     if (waiting == m_mountDeadlines.end())
         return;
-    const bool inTime = std::chrono::steady_clock::now() <= waiting->second;
+    const bool inTime = m_now() <= waiting->second;
     m_mountDeadlines.erase(waiting);
     if (inTime)
         reportMounted(*description.volumePath);

@@ -1,6 +1,6 @@
 #include "MacDevice.h"
 
-#include "DeviceObserverInterface.h"
+#include "DeviceInputListener.h"
 #include "HidBackend.h"
 #include "Packet.h"
 #include "Pause.h"
@@ -56,7 +56,7 @@ std::string MacDevice::getMassStoragePath()
     return m_massStoragePath;
 }
 
-void MacDevice::goOnline(DeviceObserverInterface*) {}
+void MacDevice::goOnline(DeviceInputListener*) {}
 
 void MacDevice::goOffline() {}
 

@@ -1,6 +1,6 @@
 #include "Thread.h"
 
-#include "DeviceManager.h"
+#include "ExitDeadline.h"
 
 #include <system_error>
 
@@ -22,6 +22,7 @@ bool Thread::Join()
 {
     if (!m_handle.joinable())
         return false;
+    const Platform::AwaitedThread awaited(m_name);
     m_handle.join();
     return true;
 }
@@ -30,12 +31,8 @@ bool EventProcessingThread::Stop()
 {
     if (!isStarted())
         return false;
-    m_manager.postFinish();
+    m_requestStop();
     return Join();
 }
 
-void EventProcessingThread::Run()
-{
-    if (!m_manager.internalInit())
-        m_manager.internalFinish();
-}
+void EventProcessingThread::Run() { m_eventLoop(); }

@@ -15,7 +15,9 @@ namespace Platform {
 
 class BoundedCallThread {
 public:
-    BoundedCallThread();
+    // threadName: what the thread is called while it is waited for
+    // (ExitDeadline.h); text that lasts until the process ends.
+    explicit BoundedCallThread(const char* threadName);
     // Waits for a call still running, then ends the thread.
     ~BoundedCallThread();
     BoundedCallThread(const BoundedCallThread&) = delete;
@@ -35,6 +37,7 @@ private:
     bool busy = false;            // a call is pending or running
     int result = 0;
     bool stopping = false;
+    const char* const name;
     std::thread thread; // last: it starts once the rest is ready
 };
 

@@ -5,7 +5,8 @@
 // backend, their arrival and removal seen by a udev monitor of the hidraw
 // subsystem. A transfer runs on a thread of the device's own, so the caller
 // waits no longer than the transfer's time-out even when the kernel holds the
-// transfer for its own (much longer) one.
+// transfer for its own (much longer) one. A failed transfer is logged with
+// hidapi's reason (hid_error), once while the same failure repeats.
 
 #include "HidBackend.h"
 

@@ -1,10 +1,13 @@
 #include "BoundedCallThread.h"
 
+#include "ExitDeadline.h"
+
 #include <utility>
 
 namespace Platform {
 
-BoundedCallThread::BoundedCallThread() : thread([this] { serve(); }) {}
+BoundedCallThread::BoundedCallThread(const char* threadName)
+    : name(threadName), thread([this] { serve(); }) {}
 
 BoundedCallThread::~BoundedCallThread()
 {
@@ -13,6 +16,7 @@ BoundedCallThread::~BoundedCallThread()
         stopping = true;
     }
     changed.notify_all();
+    const AwaitedThread awaited(name);
     thread.join();
 }
 

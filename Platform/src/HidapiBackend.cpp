@@ -10,6 +10,7 @@
 #include <hidapi/hidapi.h>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -48,6 +49,8 @@ std::vector<HidNode> presentNodes(std::int32_t vendor, std::int32_t product)
 
 std::string utf8(const wchar_t* text)
 {
+    if (!text)
+        return "unknown error";
     Pelm::StringConverter converter(text);
     const char* converted = converter.GetUtf8();
     return converted ? converted : "unknown error";
@@ -74,7 +77,11 @@ struct HidClose {
 
 class HidapiDevice : public HidDevice {
 public:
-    explicit HidapiDevice(hid_device* handle) : m_handle(handle) {}
+    HidapiDevice(hid_device* handle, std::string path)
+        : m_path(std::move(path)), m_handle(handle),
+          m_transfers("the receiver's transfer thread")
+    {
+    }
 
     bool setReport(HidReportType type, std::uint8_t reportId, const std::uint8_t* data,
                    std::size_t length, std::chrono::milliseconds timeout) override
@@ -83,15 +90,20 @@ public:
         if (type == HidReportType::Input || length == 0 || data[0] != reportId)
             return false;
         auto bytes = std::make_shared<std::vector<std::uint8_t>>(data, data + length);
-        hid_device* const device = m_handle.get();
         const bool feature = type == HidReportType::Feature;
-        const std::optional<int> sent = m_transfers.run(
-            [device, bytes, feature] {
+        const std::optional<int> sent = transfer(
+            Direction::Out,
+            [bytes, feature](hid_device* device) {
                 return feature ? hid_send_feature_report(device, bytes->data(), bytes->size())
                                : hid_write(device, bytes->data(), bytes->size());
             },
             timeout);
-        return sent && *sent == static_cast<int>(length);
+        if (!sent)
+            return false;
+        if (*sent != static_cast<int>(length))
+            return failed(Direction::Out, "it took " + std::to_string(*sent) + " of " +
+                                              std::to_string(length) + " bytes");
+        return succeeded(Direction::Out);
     }
 
     bool getReport(HidReportType type, std::uint8_t reportId, std::uint8_t* buffer,
@@ -103,23 +115,83 @@ public:
         // may still complete after this returns.
         auto bytes = std::make_shared<std::vector<std::uint8_t>>(length, 0);
         (*bytes)[0] = reportId;
-        hid_device* const device = m_handle.get();
         const bool feature = type == HidReportType::Feature;
-        const std::optional<int> received = m_transfers.run(
-            [device, bytes, feature] {
+        const std::optional<int> received = transfer(
+            Direction::In,
+            [bytes, feature](hid_device* device) {
                 return feature ? hid_get_feature_report(device, bytes->data(), bytes->size())
                                : hid_get_input_report(device, bytes->data(), bytes->size());
             },
             timeout);
-        if (!received || *received <= 0 || static_cast<std::size_t>(*received) > length)
+        if (!received)
             return false;
+        if (*received == 0 || static_cast<std::size_t>(*received) > length)
+            return failed(Direction::In, "it gave " + std::to_string(*received) + " bytes");
         std::copy_n(bytes->begin(), *received, buffer);
         length = static_cast<std::size_t>(*received);
-        return true;
+        return succeeded(Direction::In);
     }
 
 private:
+    enum class Direction { Out, In };
+
+    // Runs one hidapi transfer on the transfer thread, reading hidapi's
+    // reason there when it fails. Its result; nothing when it failed or ran
+    // out of time, which is logged.
+    std::optional<int> transfer(Direction direction, std::function<int(hid_device*)> call,
+                                std::chrono::milliseconds timeout)
+    {
+        hid_device* const device = m_handle.get();
+        // Written by the call before it returns its result; read only then.
+        auto reason = std::make_shared<std::string>();
+        const std::optional<int> result = m_transfers.run(
+            [device, call = std::move(call), reason] {
+                const int returned = call(device);
+                if (returned < 0)
+                    *reason = utf8(hid_error(device));
+                return returned;
+            },
+            timeout);
+        if (result && *result >= 0)
+            return result;
+        failed(direction,
+               result ? *reason : "no answer within " + std::to_string(timeout.count()) + " ms");
+        return std::nullopt;
+    }
+
+    // Logs the failure, unless it repeats the last one in this direction; false.
+    bool failed(Direction direction, const std::string& reason)
+    {
+        const std::string message = "the receiver at " + m_path + ": " + reason;
+        {
+            std::lock_guard<std::mutex> lock(m_failureMutex);
+            if (std::exchange(lastFailure(direction), message) == message)
+                return false;
+        }
+        const char* method = direction == Direction::Out ? "setReport" : "getReport";
+        Pelm::Logger::WriteLog("HidapiBackend", method, message.c_str(), Pelm::Logger::WARNING);
+        return false;
+    }
+
+    // A failure in this direction after this transfer is logged again; true.
+    bool succeeded(Direction direction)
+    {
+        std::lock_guard<std::mutex> lock(m_failureMutex);
+        lastFailure(direction).clear();
+        return true;
+    }
+
+    // Under m_failureMutex.
+    std::string& lastFailure(Direction direction)
+    {
+        return direction == Direction::Out ? m_lastOutFailure : m_lastInFailure;
+    }
+
+    const std::string m_path;
     std::unique_ptr<hid_device, HidClose> m_handle;
+    std::mutex m_failureMutex;
+    std::string m_lastOutFailure; // guarded by m_failureMutex
+    std::string m_lastInFailure;  // guarded by m_failureMutex
     BoundedCallThread m_transfers; // ends, waiting for its transfer, before the handle closes
 };
 
@@ -154,7 +226,7 @@ public:
             reportUnopenable(m_node.path, reason);
             return nullptr;
         }
-        return std::make_unique<HidapiDevice>(handle);
+        return std::make_unique<HidapiDevice>(handle, m_node.path);
     }
 
 private:
@@ -231,7 +303,10 @@ private:
 HidapiBackend::HidapiBackend()
 {
     std::lock_guard<std::mutex> lock(udevLock());
-    hid_init();
+    if (hid_init() != 0)
+        Pelm::Logger::WriteLog("HidapiBackend", "HidapiBackend",
+                               ("hidapi can't start: " + utf8(hid_error(nullptr))).c_str(),
+                               Pelm::Logger::WARNING);
 }
 
 std::unique_ptr<HidWatch> HidapiBackend::watchFirstMatch(std::int32_t vendor, std::int32_t product,

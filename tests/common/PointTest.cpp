@@ -106,6 +106,43 @@ TEST(Point, RotationIsSinglePrecisionAndLeavesOtherFields)
     EXPECT_FLOAT_EQ(static_cast<float>(Point(3, 4, 0, 0, 0, 0, 0).getRadius()), 5.0f);
 }
 
+// Turns whose results tell single-precision arithmetic with pi = 3.14159 from
+// any double-precision one: each lands next to an axis, where the small
+// coordinate carries the difference (1e-5 to 1e-2 with doubles, with either pi)
+// while float rounding of the sine and cosine barely moves it, and where the
+// cosine or sine is 1 in float, so the large coordinate is the float radius.
+TEST(Point, RotationIsPinnedToSinglePrecisionAndPiOf3_14159)
+{
+    const float pi = Point::Pi;
+    struct Case {
+        const char* what;
+        double x, y;
+        float angle;
+        double turnedX, turnedY;
+    } cases[] = {
+        // In double the radius keeps the 0.0001 that float drops.
+        {"coordinates narrowed to float", 3000.0001, 0, pi / 2, 0.003802772539529542, 3000},
+        // True pi would leave it 1e-4 off the axis.
+        {"negative x axis at pi", -1000, 0, 1e-7f, -1000, 0.0025351816930196946},
+        {"negative y axis at 1.5 pi", 0, -2970, pi, 0.018823723057721509, 2970},
+        {"positive y axis at 0.5 pi", 0, 2970, pi / 2, -2970, 0.0075294896282684931},
+        {"left half plane: atan less pi", -1000, -1000, pi * 0.75f, 1414.2135623730951,
+         0.0010115243642614567},
+    };
+    for (const Case& c : cases) {
+        Point p(c.x, c.y, 0, 0, 0, 0, 0);
+        p.rotate(c.angle);
+        const bool xIsSmall = std::fabs(c.turnedX) < 1;
+        if (xIsSmall) {
+            EXPECT_NEAR(p.x.Get(), c.turnedX, 1e-9) << c.what;
+            EXPECT_EQ(p.y.Get(), c.turnedY) << c.what;
+        } else {
+            EXPECT_EQ(p.x.Get(), c.turnedX) << c.what;
+            EXPECT_NEAR(p.y.Get(), c.turnedY, 1e-9) << c.what;
+        }
+    }
+}
+
 TEST(Point, TransformRotatesThenMoves)
 {
     Point p(10, 0, 0, 0, 0, 0, 0);

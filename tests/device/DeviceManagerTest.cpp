@@ -36,6 +36,7 @@ protected:
         stop();
         manager->registerObserver(nullptr);
         manager->setBackends(Platform::defaultHidBackend(), Platform::defaultVolumeBackend());
+        manager->setClock(std::chrono::steady_clock::now);
     }
 
     SimulatedHidBackend::DeviceId plug(std::shared_ptr<SimulatedReceiver> device,
@@ -271,15 +272,25 @@ TEST_F(VolumeDiscoveryTest, AVolumeMountedSoonAfterItAppearedIsReportedWithoutHo
 
 TEST_F(VolumeDiscoveryTest, AVolumeMountedMoreThanThreeSecondsAfterItAppearedIsNotReported)
 {
+    // The mount wait is measured with a clock the test moves on.
+    std::atomic<std::chrono::milliseconds::rep> elapsedMs{0};
+    manager->setClock([&elapsedMs] {
+        return std::chrono::steady_clock::time_point(std::chrono::milliseconds(elapsedMs.load()));
+    });
     start();
+    const auto inTime = volumes.appear(disk(std::nullopt));
     const auto late = volumes.appear(disk(std::nullopt));
     gui.drain();
-    std::this_thread::sleep_for(3100ms);
-    volumes.mount(late, "/media/PEN");
-    volumes.appear(disk("/media/NEXT")); // handled after the mount
-    EXPECT_EQ(eventsAfter(1), Strings{"mounted /media/NEXT"});
+    elapsedMs = 3000;
+    volumes.mount(inTime, "/media/PEN");
+    EXPECT_EQ(eventsAfter(1), Strings{"mounted /media/PEN"});
     gui.drain();
-    EXPECT_EQ(observer.events().size(), 1u);
+    elapsedMs = 3001;
+    volumes.mount(late, "/media/LATE");
+    volumes.appear(disk("/media/NEXT")); // handled after the mount
+    EXPECT_EQ(eventsAfter(2), (Strings{"mounted /media/PEN", "mounted /media/NEXT"}));
+    gui.drain();
+    EXPECT_EQ(observer.events().size(), 2u);
 }
 
 TEST_F(VolumeDiscoveryTest, WithoutARunLoopVolumesAreNotWatched)

@@ -226,6 +226,46 @@ TEST_F(RealBackendsTest, AReceiverThatStopsAnsweringHoldsACommandOnlyForItsTimeO
     EXPECT_EQ(eventsAfter(2), (Strings{"inserted", "removed"}));
 }
 
+TEST_F(RealBackendsTest, AFailedTransferIsLoggedWithItsReasonOnceWhileItRepeats)
+{
+    const testsupport::ScratchLog log;
+    start();
+    const auto id = plug(receiver);
+    eventsAfter(1);
+    const std::string node = bed.nodeOf(id);
+    const auto readThreshold = [&] {
+        unsigned short threshold = 0;
+        return observer.command([&](ProtocolHandler& p) { return p.getPressureThreshold(threshold); });
+    };
+    const auto resetEvent = [&] {
+        return observer.command([](ProtocolHandler& p) { return p.resetLastError(); });
+    };
+
+    receiver->setReadsFail(true);
+    EXPECT_FALSE(readThreshold());
+    EXPECT_FALSE(readThreshold()); // the same failure again
+    receiver->setReadsFail(false);
+    receiver->setWritesFail(true);
+    EXPECT_FALSE(resetEvent());
+    receiver->setWritesFail(false);
+    EXPECT_TRUE(readThreshold());
+    receiver->setSilent(true);
+    EXPECT_FALSE(resetEvent());
+    EXPECT_FALSE(readThreshold()); // its write finds the transfer still held
+
+    std::vector<std::string> failures;
+    for (const std::string& message : log.messages()) {
+        if (message.find(node) != std::string::npos)
+            failures.push_back(message);
+    }
+    const std::string at = "the receiver at " + node + ": ";
+    EXPECT_EQ(failures,
+              (Strings{"WARNING " + at + "ioctl (GINPUT): Input/output error\tHidapiBackend::getReport()",
+                       "WARNING " + at + "Input/output error\tHidapiBackend::setReport()",
+                       "WARNING " + at + "no answer within 100 ms\tHidapiBackend::setReport()"}));
+    unplug(id); // ends the held transfer, so the device can close
+}
+
 TEST_F(RealBackendsTest, AReceiverPulledOutMidCommandCostsTheCommandLittle)
 {
     Platform::PauseOverride realPauses(

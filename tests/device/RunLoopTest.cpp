@@ -99,7 +99,7 @@ TEST(ThreadRunLoop, InputOnAWatchedDescriptorRunsItsCallbackOnTheLoopUntilTheWat
 
 TEST(BoundedCallThread, ACallThatHangsCostsTheCallerOnlyItsTimeOut)
 {
-    Platform::BoundedCallThread calls;
+    Platform::BoundedCallThread calls("calls");
     EXPECT_EQ(calls.run([] { return 7; }, 1s), std::optional<int>(7));
 
     std::promise<void> release;

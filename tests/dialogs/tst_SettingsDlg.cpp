@@ -580,9 +580,10 @@ void SettingsDlgTest::aClosedDialogNoLongerFollowsTheReceiver()
 void SettingsDlgTest::thresholdWaitKeepsTheWindowLive()
 {
     // The receiver arrives while the dialog is open; its first answer is out
-    // of range, so both waits run, in real time. The window's ticks are
-    // watched from the moment the dialog hears of the receiver (the
-    // receiver's own start-up commands come before) until the read is shown.
+    // of range, so both waits run, in real time at a tenth of their length
+    // (their lengths are checked above). The window's ticks are watched from
+    // the moment the dialog hears of the receiver (the receiver's own start-up
+    // commands come before) until the read is shown.
     QVERIFY(environment->load());
     rig = std::make_unique<ReceiverRig>();
     rig->setThreshold(200);
@@ -590,7 +591,7 @@ void SettingsDlgTest::thresholdWaitKeepsTheWindowLive()
         if (ms == 2000)
             rig->setThreshold(90);
     };
-    rig->waitScale = 1.0;
+    rig->waitScale = 0.1;
     OpenDialog open(*environment, &rig->observer);
 
     QElapsedTimer sinceHeard;
@@ -611,7 +612,7 @@ void SettingsDlgTest::thresholdWaitKeepsTheWindowLive()
           waited, longestGap);
     QCOMPARE(open.slider()->value(), 90);
     QCOMPARE(open.message()->text(), kDrawText);
-    QVERIFY2(waited >= 9000, qPrintable(QString::number(waited)));
+    QVERIFY2(waited >= 900, qPrintable(QString::number(waited)));
     QVERIFY2(longestGap < testsupport::kLongestGuiGapMs, qPrintable(QString::number(longestGap)));
 }
 

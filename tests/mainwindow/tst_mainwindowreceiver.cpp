@@ -1,14 +1,18 @@
 // The window's side of the receiver, driven through the device manager by
 // the simulated receiver and volumes. The observer announces a receiver
-// after its real settle time of ten seconds.
+// after its settle time, which the window asks to be ten seconds and which
+// lasts a thousandth of that here.
 
 #include "DialogTestSupport.h"
 #include "DirView.h"
 #include "MainWindow.h"
+#include "ScrivetDeviceObserver.h"
+#include "TimedWait.h"
 #include "ui_MainWindow.h"
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -19,7 +23,7 @@ namespace {
 
 constexpr std::uint8_t LastEventCommand = 0x0B;
 constexpr std::uint8_t ChargerStateCommand = 0x0E;
-constexpr int AnnouncedMs = 20000;
+constexpr int AnnouncedMs = 5000;
 
 const QString kMemoryFull = "The Scrivet receiver has shutdown.  Please free up receiver memory.";
 const QString kCritical = "Battery level is critical, please charge the receiver for at least 30 minutes.";
@@ -63,6 +67,7 @@ private slots:
     void memoryFullAfterTheVolumeWentAwayWaitsForTheNextMount();
     void batteryPollShowsTheStateAndWarnsOncePerConnection();
     void treeFollowsTheVolume();
+    void theObserverGoesWithTheWindowAfterTheDeviceThread();
 
 private:
     void plug();
@@ -76,6 +81,8 @@ private:
 
     std::unique_ptr<dialogtest::SettingsEnvironment> environment;
     std::unique_ptr<Platform::PauseOverride> instantPauses;
+    std::unique_ptr<TimedWaitOverride> shortWaits;
+    std::vector<std::chrono::milliseconds> askedWaits;
     std::unique_ptr<PlatformSim::SimulatedHidBackend> hid;
     std::unique_ptr<PlatformSim::SimulatedVolumeBackend> volumes;
     std::shared_ptr<PlatformSim::SimulatedReceiver> receiver;
@@ -92,6 +99,11 @@ void TestMainWindowReceiver::init()
     environment = std::make_unique<dialogtest::SettingsEnvironment>();
     QVERIFY(environment->load());
     instantPauses = std::make_unique<Platform::PauseOverride>([](std::chrono::microseconds) {});
+    askedWaits.clear();
+    shortWaits = std::make_unique<TimedWaitOverride>([this](std::chrono::milliseconds asked) {
+        askedWaits.push_back(asked);
+        return asked / 1000;
+    });
     hid = std::make_unique<PlatformSim::SimulatedHidBackend>();
     volumes = std::make_unique<PlatformSim::SimulatedVolumeBackend>();
     receiver = std::make_shared<PlatformSim::SimulatedReceiver>();
@@ -120,6 +132,7 @@ void TestMainWindowReceiver::cleanup()
     opened.reset();
     volumes.reset();
     hid.reset();
+    shortWaits.reset();
     instantPauses.reset();
     environment.reset();
 }
@@ -128,8 +141,10 @@ void TestMainWindowReceiver::plug()
 {
     QTRY_COMPARE(hid->activeWatchCount(), 2);
     const int before = plugs->count();
+    askedWaits.clear();
     device = hid->plug(receiver, dialogtest::ReceiverRig::Vendor, dialogtest::ReceiverRig::Product);
     QTRY_VERIFY_WITH_TIMEOUT(plugs->count() > before, AnnouncedMs);
+    QVERIFY(askedWaits == std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(10000)});
 }
 
 void TestMainWindowReceiver::unplug()
@@ -267,6 +282,25 @@ void TestMainWindowReceiver::treeFollowsTheVolume()
     QCOMPARE(tree->getCurrentDir(), QDir(documents));
     QVERIFY(!window->findChild<QAction*>("actionBack")->isEnabled());
     QVERIFY(!window->findChild<QAction*>("actionForward")->isEnabled());
+}
+
+void TestMainWindowReceiver::theObserverGoesWithTheWindowAfterTheDeviceThread()
+{
+    plug();
+    mount();
+    QPointer<ScrivetDeviceObserver> observer = window->findChild<ScrivetDeviceObserver*>();
+    QVERIFY(observer);
+    // What the device layer still watches when the observer goes.
+    int hidWatches = -1;
+    int volumeSessions = -1;
+    connect(observer, &QObject::destroyed, this, [&] {
+        hidWatches = hid->activeWatchCount();
+        volumeSessions = volumes->activeSessionCount();
+    });
+    window.reset();
+    QVERIFY(observer.isNull());
+    QCOMPARE(hidWatches, 0);
+    QCOMPARE(volumeSessions, 0);
 }
 
 QTEST_MAIN(TestMainWindowReceiver)

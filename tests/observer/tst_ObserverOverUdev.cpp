@@ -137,12 +137,13 @@ void TestObserverOverUdev::waitingForAVolumeToMountLeavesTheGuiThreadLive()
         lastTick = now;
     });
     ticks.start();
+    // The mount comes well within the 3 s wait; a wait that held this thread
+    // would hold it from the disk's arrival until the mount is reported.
     std::thread mounter([this] {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         table->write("70 22 8:16 / /media/user/SCRIVET rw,relatime - vfat /dev/sdb rw\n");
     });
     QTRY_COMPARE_WITH_TIMEOUT(log->entries, QStringList{"mounted /media/user/SCRIVET"}, 5000);
-    QTest::qWait(int(std::max<qint64>(0, 3500 - clock.elapsed()))); // past the whole wait
     ticks.stop();
     mounter.join();
     qInfo("longest gap between GUI-thread ticks while the mount was awaited: %lld ms",

@@ -31,7 +31,7 @@ using dialogtest::whenModal;
 namespace {
 
 constexpr std::uint8_t ChargerStateCommand = 0x0E;
-constexpr int AnnouncedMs = 20000; // the window's observer settles for 10 s
+constexpr int AnnouncedMs = 5000; // the settle time of the window's observer is a timed wait, instant here
 
 QMenu* shownMenu()
 {

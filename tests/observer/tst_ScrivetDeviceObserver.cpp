@@ -7,6 +7,7 @@
 #include "SimulatedHidBackend.h"
 #include "SimulatedReceiver.h"
 #include "SimulatedVolumeBackend.h"
+#include "TimedWait.h"
 
 #include <QDateTime>
 #include <QtTest>
@@ -125,30 +126,31 @@ void TestScrivetDeviceObserver::
     QVERIFY(!observer->isReady());
 }
 
-// A coarse timer of 10 s may end up to half a second early, to fall on a
-// whole second of the system's steady clock: started at .45 s past one, it
-// would end near 9.55 s. The receiver is plugged in at that moment.
+// The settle time of 10 s lasts a tenth of that here. A coarse timer of 1 s
+// may end up to 50 ms early, to fall on a multiple of half a second of the
+// system's steady clock: due at .11 s past a whole second, it would end at
+// .06 s. The receiver is plugged in at that moment.
 void TestScrivetDeviceObserver::theSettleTimeIsNeverCutShort()
 {
     using Clock = std::chrono::steady_clock;
+    using std::chrono::milliseconds;
+    const TimedWaitOverride tenthOfTheWaits([](milliseconds wait) { return wait / 10; });
     start(ScrivetDeviceObserver::SettleIntervalMs);
     Clock::time_point announced;
     connect(observer.get(), &ScrivetDeviceObserver::HIDDevicePlugSgnl, this,
             [&] { announced = Clock::now(); });
     const auto intoSecond = [] {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch())
-                   .count() %
+        return std::chrono::duration_cast<milliseconds>(Clock::now().time_since_epoch()).count() %
                1000;
     };
-    while (intoSecond() < 440 || intoSecond() >= 460)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (intoSecond() < 100 || intoSecond() >= 120)
+        std::this_thread::sleep_for(milliseconds(1));
     const Clock::time_point plugged = Clock::now();
     plug(receiver);
-    QTRY_VERIFY_WITH_TIMEOUT(announced != Clock::time_point(), 15000);
-    const auto settled = std::chrono::duration_cast<std::chrono::milliseconds>(announced - plugged);
+    QTRY_VERIFY_WITH_TIMEOUT(announced != Clock::time_point(), 5000);
+    const auto settled = std::chrono::duration_cast<milliseconds>(announced - plugged);
     qInfo("announced %lld ms after the plug", static_cast<long long>(settled.count()));
-    QVERIFY2(settled.count() >= ScrivetDeviceObserver::SettleIntervalMs,
-             qPrintable(QString::number(settled.count())));
+    QVERIFY2(settled >= milliseconds(1000), qPrintable(QString::number(settled.count())));
 }
 
 void TestScrivetDeviceObserver::removalDuringTheSettleTimeGivesOnlyTheUnplug()

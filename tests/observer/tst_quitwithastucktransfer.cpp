@@ -1,6 +1,7 @@
 // The program quits while a transfer to the receiver hangs: a receiver faked
 // with umockdev that stops answering holds each transfer as the kernel would,
-// 5 s. The process ends within a second of the quit all the same.
+// 5 s. The process ends within a second of the quit all the same, and says
+// which thread it gave up waiting for.
 
 #include "EnvironmentOverride.h"
 #include "FakeReceiverBed.h"
@@ -58,6 +59,10 @@ void TestQuitWithAStuckTransfer::theProcessEndsWithinASecondOfTheQuit()
     qInfo("the process ended %lld ms after the quit", static_cast<long long>(took.count()));
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(took.count() < 1000, run.errors().c_str());
+    // The clean-up was still waiting for the transfer when the deadline came.
+    QVERIFY2(run.errors().find("waiting longer for its threads: the receiver's transfer thread\n") !=
+                 std::string::npos,
+             run.errors().c_str());
     bed.unplug(id);
 }
 

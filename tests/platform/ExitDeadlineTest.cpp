@@ -36,6 +36,20 @@ TEST(ExitDeadline, TheProcessEndsWithItsStatusThoughAThreadNeverEnds)
         ::testing::ExitedWithCode(7), "ended without waiting");
 }
 
+TEST(ExitDeadline, TheNoteNamesTheThreadsStillAwaited)
+{
+    EXPECT_EXIT(
+        {
+            { const Platform::AwaitedThread joined("a thread that ended"); }
+            const Platform::AwaitedThread reader("the reader");
+            Platform::endProcessWithin(100ms, 7);
+            const Platform::AwaitedThread stuck("the stuck thread");
+            waitForAStuckThread();
+        },
+        ::testing::ExitedWithCode(7),
+        "ended without waiting longer for its threads: the reader, the stuck thread\n");
+}
+
 TEST(ExitDeadline, AProcessThatEndsInTimeEndsAsItChose)
 {
     EXPECT_EXIT(

@@ -5,18 +5,20 @@
 #include <QDebug>
 #include <QMetaObject>
 
+namespace {
+
+using Guard = std::lock_guard<std::recursive_mutex>;
+
+} // namespace
+
 ScrivetDeviceObserver::ScrivetDeviceObserver(QObject* parent, int settleIntervalMs)
     : QObject(parent), m_settleIntervalMs(settleIntervalMs)
 {
-    // A coarse timer may end a wait of seconds early by some hundred milliseconds.
-    m_timer.setTimerType(Qt::PreciseTimer);
-    if (!connect(&m_timer, &QTimer::timeout, this, &ScrivetDeviceObserver::timerTick))
-        qDebug() << " connect timer failed";
 }
 
 void ScrivetDeviceObserver::handleDeviceInserted(Device* device)
 {
-    Pelm::MutexGuard guard(m_lock);
+    const Guard guard(m_lock);
     startSettleTimer();
     m_ready = true;
     m_device = device;
@@ -24,7 +26,7 @@ void ScrivetDeviceObserver::handleDeviceInserted(Device* device)
 
 void ScrivetDeviceObserver::handleDeviceRemoved(Device*)
 {
-    Pelm::MutexGuard guard(m_lock);
+    const Guard guard(m_lock);
     m_ready = false;
     m_device = nullptr;
     stopSettleTimer();
@@ -72,7 +74,7 @@ bool ScrivetDeviceObserver::restorePressureThresholdFactory()
 
 bool ScrivetDeviceObserver::getFirmwareVersion(std::string& version)
 {
-    Pelm::MutexGuard guard(m_lock);
+    const Guard guard(m_lock);
     return m_ready && withDevice([&](ProtocolHandler& protocol) {
                return protocol.getFirmwareVersion(version);
            });
@@ -91,7 +93,7 @@ QString ScrivetDeviceObserver::getBatteryStatus(ProtocolHandler::ChargerState& s
 
 bool ScrivetDeviceObserver::isReady() const
 {
-    Pelm::MutexGuard guard(m_lock);
+    const Guard guard(m_lock);
     return m_ready;
 }
 
@@ -135,7 +137,7 @@ QString ScrivetDeviceObserver::ChargerStateToString(ProtocolHandler::ChargerStat
 
 void ScrivetDeviceObserver::initDeviceAfterTimeout()
 {
-    Pelm::MutexGuard guard(m_lock);
+    const Guard guard(m_lock);
     if (!m_ready)
         return;
     m_device->setReportMode();
@@ -150,17 +152,17 @@ void ScrivetDeviceObserver::initDeviceAfterTimeout()
 
 void ScrivetDeviceObserver::timerTick()
 {
-    Pelm::MutexGuard guard(m_lock);
+    const Guard guard(m_lock);
     if (!m_ready)
         return;
     qDebug() << "ScrivetDeviceObserver :: timerTick";
-    m_timer.stop();
+    m_settleWait.cancel();
     initDeviceAfterTimeout();
 }
 
 template <class Command> bool ScrivetDeviceObserver::withDevice(Command command)
 {
-    Pelm::MutexGuard guard(m_lock);
+    const Guard guard(m_lock);
     if (!m_device)
         return false;
     ProtocolHandler protocol(m_device);
@@ -170,11 +172,15 @@ template <class Command> bool ScrivetDeviceObserver::withDevice(Command command)
 void ScrivetDeviceObserver::startSettleTimer()
 {
     QMetaObject::invokeMethod(
-        this, [this] { m_timer.start(m_settleIntervalMs); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            m_settleWait.start(std::chrono::milliseconds(m_settleIntervalMs), [this] { timerTick(); });
+        },
+        Qt::QueuedConnection);
 }
 
 void ScrivetDeviceObserver::stopSettleTimer()
 {
     QMetaObject::invokeMethod(
-        this, [this] { m_timer.stop(); }, Qt::QueuedConnection);
+        this, [this] { m_settleWait.cancel(); }, Qt::QueuedConnection);
 }

@@ -4,13 +4,13 @@
 #include "DeviceObserverInterface.h"
 #include "ProtocolHandler.h"
 #include "QtRunLoop.h"
-#include "ThreadMutex.h"
+#include "TimedWait.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
+#include <mutex>
 #include <string>
 
 // Turns DeviceManager's receiver events into Qt signals. A receiver that
@@ -69,7 +69,7 @@ public slots:
 private:
     // Runs command on the current device under the lock; false without one.
     template <class Command> bool withDevice(Command command);
-    // Starts or stops the settle timer on the GUI thread, from any thread.
+    // Starts or stops the settle wait on the GUI thread, from any thread.
     void startSettleTimer();
     void stopSettleTimer();
 
@@ -77,8 +77,10 @@ private:
     QString m_mountPath;
     Device* m_device = nullptr; // guarded by m_lock
     bool m_ready = false;       // guarded by m_lock
-    QTimer m_timer;             // GUI thread only
-    mutable Pelm::ThreadMutex m_lock;
+    TimedWait m_settleWait;     // GUI thread only
+    // Recursive: held while the plug is announced, whose handlers may run
+    // an event loop in which commands take it again.
+    mutable std::recursive_mutex m_lock;
     const int m_settleIntervalMs;
     QtRunLoop m_guiLoop;
 };

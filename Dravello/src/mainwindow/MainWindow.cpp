@@ -4,7 +4,6 @@
 
 #include "ApplSettings.h"
 #include "ApplicationLook.h"
-#include "DeviceManager.h"
 #include "DirView.h"
 #include "LayerManager.h"
 #include "MailClient.h"
@@ -41,8 +40,7 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
-    if (m_observer)
-        DeviceManager::instance()->finish();
+    endConnectionWithReceiver();
     // The editor's undo stack and the thumbnail list signal while they are
     // destroyed, when this window is half gone; so does the application as
     // the focus leaves the closing window.

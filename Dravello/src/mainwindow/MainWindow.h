@@ -190,6 +190,8 @@ private:
 
     // The receiver.
     void prepareConnectionWithReceiver();
+    // Ends the device thread and the volume callbacks, then deletes the observer.
+    void endConnectionWithReceiver();
     void checkLastError();
     void checkVoltage();
     void createEmptyBatteryIcon();
@@ -213,6 +215,7 @@ private:
     // and its release (a focus change, a dialog about to take the keys).
     bool m_enterPressedHere = false;
     FolderHistory m_folderHistory;
+    // A child, deleted once the device thread is joined (endConnectionWithReceiver).
     ScrivetDeviceObserver* m_observer = nullptr;
     QString m_lastHandedOverPath;
     std::unique_ptr<SketchOpener> m_opener;

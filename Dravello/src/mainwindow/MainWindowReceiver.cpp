@@ -11,7 +11,6 @@
 #include "DirView.h"
 #include "FolderCommands.h"
 #include "PreviewThumbnailList.h"
-#include "ProcessLifetime.h"
 #include "ScrivetDeviceObserver.h"
 #include "UserPrompt.h"
 
@@ -22,6 +21,8 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -56,18 +57,29 @@ void MainWindow::prepareConnectionWithReceiver()
     manager->setVendorName(vendorName.toStdString());
     manager->setModelName(modelName.toStdString());
 
-    // Without a parent, it lives until the process ends.
-    m_observer = new ScrivetDeviceObserver();
-    Pelm::keepUntilProcessEnds(m_observer);
-    connect(m_observer, &ScrivetDeviceObserver::HIDDevicePlugSgnl, this, &MainWindow::handleHIDDevicePlugSlot);
-    connect(m_observer, &ScrivetDeviceObserver::HIDDeviceUnplugSgnl, this, &MainWindow::handleHIDDeviceUnplugSlot);
-    connect(m_observer, &ScrivetDeviceObserver::DiscVolumeMountedSgnl, this,
+    m_observer = new ScrivetDeviceObserver(this);
+    ScrivetDeviceObserver* observer = m_observer;
+    connect(observer, &ScrivetDeviceObserver::HIDDevicePlugSgnl, this, &MainWindow::handleHIDDevicePlugSlot);
+    connect(observer, &ScrivetDeviceObserver::HIDDeviceUnplugSgnl, this, &MainWindow::handleHIDDeviceUnplugSlot);
+    connect(observer, &ScrivetDeviceObserver::DiscVolumeMountedSgnl, this,
             &MainWindow::handleStorageDevicePlugSlot);
-    connect(m_observer, &ScrivetDeviceObserver::DiscVolumeUnMountedSgnl, this,
+    connect(observer, &ScrivetDeviceObserver::DiscVolumeUnMountedSgnl, this,
             &MainWindow::handleStorageDeviceUnplugSlot);
-    connect(m_observer, &ScrivetDeviceObserver::sendLastErrorMsgSgnl, this, &MainWindow::handleDeviceLastErrorSlot);
-    manager->registerObserver(m_observer);
+    connect(observer, &ScrivetDeviceObserver::sendLastErrorMsgSgnl, this, &MainWindow::handleDeviceLastErrorSlot);
+    manager->registerObserver(observer);
     manager->init();
+}
+
+void MainWindow::endConnectionWithReceiver()
+{
+    if (!m_observer)
+        return;
+    DeviceManager* manager = DeviceManager::instance();
+    // Once the device thread is joined and the volume callbacks are gone,
+    // nothing calls the observer any more.
+    manager->finish();
+    manager->registerObserver(nullptr);
+    delete std::exchange(m_observer, nullptr);
 }
 
 void MainWindow::handleHIDDevicePlugSlot(QString)

@@ -1,5 +1,5 @@
-#ifndef DRAVELLO_DIALOGS_TIMEDWAIT_H
-#define DRAVELLO_DIALOGS_TIMEDWAIT_H
+#ifndef DRAVELLO_UI_TIMEDWAIT_H
+#define DRAVELLO_UI_TIMEDWAIT_H
 
 // A fixed wait of the program that keeps the GUI thread serving events: the
 // step runs from the event loop once the time has passed. Tests change how

@@ -5,16 +5,16 @@
 #include <initializer_list>
 #include <string>
 
-class Device;
 class Packet;
+class PacketTransport;
 
 // The receiver's report mode, sent as its low 8 bits.
 enum OSInputCaps : std::uint32_t { OSInputCapsDefault = 2 };
 
-// The receiver's commands over a Device: one request report written and, for
-// a get, one reply read back. No state, no retries: each operation is one
-// attempt and returns true only when every transfer succeeded; out-arguments
-// are left untouched otherwise.
+// The receiver's commands over a device's report transfers: one request
+// report written and, for a get, one reply read back. No state, no retries:
+// each operation is one attempt and returns true only when every transfer
+// succeeded; out-arguments are left untouched otherwise.
 class ProtocolHandler {
 public:
     // The receiver's last event (one byte on the wire; other values may arrive).
@@ -52,7 +52,7 @@ public:
     };
 
     // The device is not owned; with none, every command fails.
-    explicit ProtocolHandler(Device* device);
+    explicit ProtocolHandler(PacketTransport* device);
     virtual ~ProtocolHandler() = default;
 
     virtual bool setReportMode(OSInputCaps mode);
@@ -84,7 +84,7 @@ private:
     bool write(Packet& request) const;
     bool read(Packet& reply) const;
 
-    Device* m_device;
+    PacketTransport* m_device;
 };
 
 #endif

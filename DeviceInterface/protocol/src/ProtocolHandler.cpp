@@ -1,7 +1,7 @@
 #include "ProtocolHandler.h"
 
-#include "Device.h"
 #include "Packet.h"
+#include "PacketTransport.h"
 
 #include <algorithm>
 #include <charconv>
@@ -76,7 +76,7 @@ std::string firmwareText(const Packet& reply)
 
 } // namespace
 
-ProtocolHandler::ProtocolHandler(Device* device) : m_device(device) {}
+ProtocolHandler::ProtocolHandler(PacketTransport* device) : m_device(device) {}
 
 bool ProtocolHandler::setReportMode(OSInputCaps mode)
 {
