@@ -134,6 +134,9 @@ void TestMainWindowNavigation::theReceiversMenuMovesItsSketches()
     disconnect(watch);
     QVERIFY2(!goneMidClick, "the menu was deleted while its entry ran");
     QTRY_VERIFY(!menu || !menu->isVisible());
+    // The question, and the summary once the move has ended.
+    const int prompts = !folderChosen ? 0 : moved ? 2 : 1;
+    QTRY_COMPARE(rig.environment.prompt.requests.size(), prompts);
 
     // Offered again afterwards; Escape closes it unused.
     menu = openMenu();
@@ -141,7 +144,7 @@ void TestMainWindowNavigation::theReceiversMenuMovesItsSketches()
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu || !menu->isVisible());
 
-    QCOMPARE(rig.environment.prompt.requests.size(), folderChosen ? 1 : 0);
+    QCOMPARE(rig.environment.prompt.requests.size(), prompts);
     const QStringList backups = QDir(destination).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(QDir(sketches).entryList(QDir::Files).isEmpty(), moved);
     if (moved) {

@@ -29,6 +29,7 @@ class QProgressBar;
 class QTimer;
 class QToolButton;
 class ScrivetDeviceObserver;
+class SketchMover;
 class SketchOpener;
 class WaitCursor;
 
@@ -216,6 +217,8 @@ private:
     ScrivetDeviceObserver* m_observer = nullptr;
     QString m_lastHandedOverPath;
     std::unique_ptr<SketchOpener> m_opener;
+    // Moves the receiver's sketches off the GUI thread; a child of the window.
+    SketchMover* m_sketchMover;
     // Shown while a sketch opens.
     std::unique_ptr<WaitCursor> m_openingCursor;
     // The sketch opening was saved under another name: the editor's title

@@ -19,6 +19,8 @@ public:
                         request.parent);
         if (request.defaultButton != QMessageBox::NoButton)
             box.setDefaultButton(request.defaultButton);
+        if (!request.details.isEmpty())
+            box.setDetailedText(request.details);
         return static_cast<QMessageBox::StandardButton>(box.exec());
     }
 };

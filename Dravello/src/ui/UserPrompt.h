@@ -18,6 +18,8 @@ struct PromptRequest {
     QWidget* parent = nullptr;
     QString title;
     QString text;
+    // Shown on request below the text (a long list); none when empty.
+    QString details;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 
