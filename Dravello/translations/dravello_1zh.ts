@@ -144,8 +144,8 @@
         <translation>確定要覆寫檔案 %1 嗎？</translation>
     </message>
     <message>
-        <source>Failed to copy file %1</source>
-        <translation>無法複製檔案 %1</translation>
+        <source>Failed to copy file %1: %2</source>
+        <translation>無法複製檔案 %1：%2</translation>
     </message>
 </context>
 <context>

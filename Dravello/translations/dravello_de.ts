@@ -144,8 +144,8 @@
         <translation>Möchten Sie die Datei %1 wirklich überschreiben?</translation>
     </message>
     <message>
-        <source>Failed to copy file %1</source>
-        <translation>Die Datei %1 konnte nicht kopiert werden</translation>
+        <source>Failed to copy file %1: %2</source>
+        <translation>Die Datei %1 konnte nicht kopiert werden: %2</translation>
     </message>
 </context>
 <context>

@@ -144,8 +144,8 @@
         <translation>¿Seguro que desea sobrescribir el archivo %1?</translation>
     </message>
     <message>
-        <source>Failed to copy file %1</source>
-        <translation>No se pudo copiar el archivo %1</translation>
+        <source>Failed to copy file %1: %2</source>
+        <translation>No se pudo copiar el archivo %1: %2</translation>
     </message>
 </context>
 <context>

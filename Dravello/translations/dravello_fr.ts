@@ -144,8 +144,8 @@
         <translation>Voulez-vous vraiment remplacer le fichier %1&#xa0;?</translation>
     </message>
     <message>
-        <source>Failed to copy file %1</source>
-        <translation>Impossible de copier le fichier %1</translation>
+        <source>Failed to copy file %1: %2</source>
+        <translation>Impossible de copier le fichier %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

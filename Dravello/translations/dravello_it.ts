@@ -144,8 +144,8 @@
         <translation>Sovrascrivere il file %1?</translation>
     </message>
     <message>
-        <source>Failed to copy file %1</source>
-        <translation>Impossibile copiare il file %1</translation>
+        <source>Failed to copy file %1: %2</source>
+        <translation>Impossibile copiare il file %1: %2</translation>
     </message>
 </context>
 <context>

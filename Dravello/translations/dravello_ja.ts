@@ -144,8 +144,8 @@
         <translation>ファイル %1 を上書きしてもよろしいですか?</translation>
     </message>
     <message>
-        <source>Failed to copy file %1</source>
-        <translation>ファイル %1 をコピーできませんでした</translation>
+        <source>Failed to copy file %1: %2</source>
+        <translation>ファイル %1 をコピーできませんでした: %2</translation>
     </message>
 </context>
 <context>

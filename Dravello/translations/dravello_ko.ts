@@ -144,8 +144,8 @@
         <translation>%1 파일을 덮어쓰시겠습니까?</translation>
     </message>
     <message>
-        <source>Failed to copy file %1</source>
-        <translation>%1 파일을 복사하지 못했습니다</translation>
+        <source>Failed to copy file %1: %2</source>
+        <translation>%1 파일을 복사하지 못했습니다: %2</translation>
     </message>
 </context>
 <context>

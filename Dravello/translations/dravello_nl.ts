@@ -144,8 +144,8 @@
         <translation>Weet u zeker dat u het bestand %1 wilt overschrijven?</translation>
     </message>
     <message>
-        <source>Failed to copy file %1</source>
-        <translation>Kan het bestand %1 niet kopiëren</translation>
+        <source>Failed to copy file %1: %2</source>
+        <translation>Kan het bestand %1 niet kopiëren: %2</translation>
     </message>
 </context>
 <context>

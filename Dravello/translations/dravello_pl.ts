@@ -144,8 +144,8 @@
         <translation>Czy na pewno chcesz zastąpić plik %1?</translation>
     </message>
     <message>
-        <source>Failed to copy file %1</source>
-        <translation>Nie można skopiować pliku %1</translation>
+        <source>Failed to copy file %1: %2</source>
+        <translation>Nie można skopiować pliku %1: %2</translation>
     </message>
 </context>
 <context>

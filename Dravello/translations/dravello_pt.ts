@@ -144,8 +144,8 @@
         <translation>Tem certeza de que deseja substituir o arquivo %1?</translation>
     </message>
     <message>
-        <source>Failed to copy file %1</source>
-        <translation>Não foi possível copiar o arquivo %1</translation>
+        <source>Failed to copy file %1: %2</source>
+        <translation>Não foi possível copiar o arquivo %1: %2</translation>
     </message>
 </context>
 <context>

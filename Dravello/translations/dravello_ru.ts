@@ -144,8 +144,8 @@
         <translation>Вы действительно хотите перезаписать файл %1?</translation>
     </message>
     <message>
-        <source>Failed to copy file %1</source>
-        <translation>Не удалось скопировать файл %1</translation>
+        <source>Failed to copy file %1: %2</source>
+        <translation>Не удалось скопировать файл %1: %2</translation>
     </message>
 </context>
 <context>

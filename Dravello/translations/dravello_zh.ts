@@ -144,8 +144,8 @@
         <translation>确定要覆盖文件 %1 吗？</translation>
     </message>
     <message>
-        <source>Failed to copy file %1</source>
-        <translation>无法复制文件 %1</translation>
+        <source>Failed to copy file %1: %2</source>
+        <translation>无法复制文件 %1：%2</translation>
     </message>
 </context>
 <context>

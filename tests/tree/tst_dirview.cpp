@@ -406,7 +406,7 @@ private slots:
         QVERIFY(!dragOnto(folder("src/a.wpi"), "dst"));
         QCOMPARE(env->prompt.texts(),
                  QStringList({"Are you sure you want to overwrite file   a.wpi?",
-                              "Failed to copy file " + folder("src/a.wpi")}));
+                              "Failed to copy file " + folder("src/a.wpi") + ": it is no longer there"}));
         QCOMPARE(env->prompt.requests.last().icon, QMessageBox::Warning);
         QCOMPARE(readFile(folder("dst/a.wpi")), QByteArray("older sketch"));
     }

@@ -3,15 +3,16 @@
 
 // The questions and warnings of the commands on sketch files.
 
+#include "FileError.h"
+
 #include <QString>
-#include <QStringList>
 
 class QWidget;
 
 // Asks before `file` (as the user should see it) is overwritten; true for OK.
 bool userConfirmsOverwrite(QWidget* parent, const QString& file);
 
-// Warns that the files could not be copied: one line per file.
-void warnCopyFailed(QWidget* parent, const QStringList& sources);
+// Warns that the file could not be copied, and why.
+void warnCopyFailed(QWidget* parent, const QString& source, const Pelm::FileError& why);
 
 #endif
