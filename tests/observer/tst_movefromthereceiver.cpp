@@ -1,0 +1,177 @@
+// Moving the sketches off a receiver whose volume is faked with umockdev,
+// started as the user starts it: a right click on the receiver's folder in
+// the tree, the menu entry, the folder dialog, the question. A read-only
+// volume is a bindfs view of the files, mounted read-only (root writes
+// regardless of permissions, but not on a read-only mount); the program
+// serving it runs without the test's preload library, under which a folder
+// served from the test process itself stops answering.
+
+#include "DialogTestSupport.h"
+#include "DirView.h"
+#include "FakeReceiverBed.h"
+#include "MainWindow.h"
+#include "ManagerForTests.h"
+#include "PreviewThumbnailList.h"
+#include "UdevVolumeBackend.h"
+
+#include <QFileDialog>
+#include <QMenu>
+#include <QtTest>
+
+#include <cstdlib>
+#include <sys/sysmacros.h>
+
+using dialogtest::whenModal;
+
+namespace {
+
+QMenu* shownMenu()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible())
+            return menu;
+    return nullptr;
+}
+
+QStringList namesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The folder `from` seen read-only at `at` through bindfs, started without
+// the preload library; unusable where bindfs cannot mount.
+class ReadOnlyView {
+public:
+    ReadOnlyView(const QString& from, const QString& at) : mountPoint(at)
+    {
+        mounted = run("bindfs -r '" + from + "' '" + at + "'");
+    }
+    ~ReadOnlyView()
+    {
+        // Lazily, so that a failed test that left files open still lets go.
+        if (mounted && !run("fusermount -u -z '" + mountPoint + "' || umount -l '" + mountPoint + "'"))
+            qWarning("%s could not be unmounted", qPrintable(mountPoint));
+    }
+    bool usable() const { return mounted; }
+
+private:
+    static bool run(const QString& command)
+    {
+        return std::system(qPrintable("env -u LD_PRELOAD sh -c \"" + command + "\" 2>/dev/null")) == 0;
+    }
+
+    QString mountPoint;
+    bool mounted = false;
+};
+
+} // namespace
+
+class TestMoveFromTheReceiver : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Q_INIT_RESOURCE(dialogs); }
+    void theSummarySaysWhatStaysOnTheReceiver_data();
+    void theSummarySaysWhatStaysOnTheReceiver();
+};
+
+void TestMoveFromTheReceiver::theSummarySaysWhatStaysOnTheReceiver_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QStringList>("inBackup");
+    const QString copiedOnly = ": copied to the backup folder, but not removed from the receiver (the disk is read-only)";
+    QTest::newRow("unplugged while the folder dialog is open")
+        << "unplugged" << "No sketches were moved: the folder {sketches} cannot be read (it is no longer there)."
+        << QStringList();
+    QTest::newRow("read-only volume") << "read-only"
+                                      << "Sketches moved: 0 of 2\nBackup folder: {backup}\n\nStill on the receiver:\na.wpi"
+                                             + copiedOnly + "\nb.wpi" + copiedOnly
+                                      << QStringList{"a.wpi", "b.wpi"};
+}
+
+void TestMoveFromTheReceiver::theSummarySaysWhatStaysOnTheReceiver()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, summary);
+    QFETCH(QStringList, inBackup);
+    PlatformSim::FakeReceiverBed bed;
+    QVERIFY2(bed.isActive(), "the test must run under umockdev's preload library");
+    dialogtest::SettingsEnvironment environment;
+    QVERIFY(environment.load());
+    PlatformSim::MountTableFile table;
+    Platform::UdevVolumeBackend volumes(table.path());
+    DeviceManager::instance()->setBackends(Platform::defaultHidBackend(), volumes);
+    const auto stopTheManager = qScopeGuard([] { managerfortests::stop(); });
+
+    // The receiver's files, and its volume where a desktop mounts it.
+    const QString root = QString::fromStdString(environment.system.path().string());
+    const QString files = root + "/receiver files";
+    const QString volume = root + "/media/user/SCRIVET";
+    const QString sketches = volume + "/My Sketches";
+    const QString destination = root + "/Backups";
+    QVERIFY(QDir().mkpath(files + "/My Sketches") && QDir().mkpath(volume) && QDir().mkpath(destination));
+    for (const char* name : {"/a.wpi", "/b.wpi"})
+        QVERIFY(QFile::copy(DRAVELLO_TEST_DATA "/wpi/two_layers.wpi", files + "/My Sketches" + name));
+    std::unique_ptr<ReadOnlyView> readOnly;
+    if (fault == "read-only") {
+        readOnly = std::make_unique<ReadOnlyView>(files, volume);
+        if (!readOnly->usable())
+            QSKIP("bindfs cannot mount here");
+    } else {
+        QVERIFY(QDir(files).rename(files + "/My Sketches", sketches));
+    }
+    const auto disk =
+        bed.plugDisk(PlatformSim::FakeReceiverBed::usbStorage("Scrivet", "Receiver", "SCRIVET", makedev(8, 16)));
+    table.write("70 22 8:16 / " + volume.toStdString() + " rw,relatime - vfat /dev/sdb rw\n");
+
+    auto window = std::make_unique<MainWindow>();
+    QVERIFY(window->init(QString::fromStdString(environment.system.documents().string()), environment.settingsPath));
+    window->show();
+    auto* tree = window->findChild<DirView*>("m_dirtree_view");
+    auto* thumbnails = window->findChild<PreviewThumbnailList*>("m_pieces_list");
+    QTRY_VERIFY(window->receiverVolumeMounted());
+    QTRY_COMPARE(thumbnails->count(), 2);
+
+    // The destination is chosen; the receiver goes meanwhile, if it is to.
+    bool chosen = false;
+    whenModal<QFileDialog>([&](QFileDialog* chooser) {
+        if (fault == "unplugged") {
+            bed.unplug(disk);
+            table.write("");
+            QDir(volume).removeRecursively();
+            QTRY_VERIFY(!window->receiverVolumeMounted());
+        }
+        chooser->setDirectory(destination);
+        static_cast<QDialog*>(chooser)->accept();
+        chosen = true;
+    });
+    QTest::mouseRelease(tree->viewport(), Qt::RightButton, {}, tree->visualRect(tree->currentIndex()).center());
+    QMenu* menu = shownMenu();
+    QVERIFY(menu);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QAction* move = menu->actions().value(0);
+    QCOMPARE(move->text(), QStringLiteral("&Move sketches to local folder"));
+    environment.prompt.clear();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(move).center());
+    QTRY_VERIFY(chosen);
+
+    // The question, then the summary.
+    QTRY_VERIFY_WITH_TIMEOUT(environment.prompt.requests.size() >= 2, 30000);
+    QCOMPARE(environment.prompt.requests.first().text.left(47),
+             QStringLiteral("Are you sure you want to move your sketches to "));
+    const QStringList backups = namesIn(destination);
+    const QString backup = destination + '/' + backups.value(0);
+    QCOMPARE(environment.prompt.requests.last().text,
+             QString(summary).replace("{sketches}", sketches).replace("{backup}", backup));
+    QCOMPARE(environment.prompt.requests.last().icon, QMessageBox::Warning);
+    QCOMPARE(backups.size(), inBackup.isEmpty() ? 0 : 1);
+    QCOMPARE(namesIn(backup), inBackup);
+    if (fault == "read-only")
+        QCOMPARE(namesIn(sketches), QStringList({"a.wpi", "b.wpi"}));
+
+    window.reset();
+}
+
+QTEST_MAIN(TestMoveFromTheReceiver)
+#include "tst_movefromthereceiver.moc"
