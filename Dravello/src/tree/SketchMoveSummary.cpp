@@ -58,22 +58,16 @@ SketchMoveSummary summarizeSketchMove(const SketchMoveReport& report, const QStr
     SketchMoveSummary summary;
     const QString receiver = QDir::toNativeSeparators(receiverFolder);
     const QString backup = QDir::toNativeSeparators(backupFolder);
-    const QString why = fileErrorText(report.folderError);
-    switch (report.outcome) {
-    case SketchMoveReport::Outcome::folderUnreadable:
+    if (report.outcome != SketchMoveReport::Outcome::done) {
+        const bool unreadable = report.outcome == SketchMoveReport::Outcome::folderUnreadable;
         summary.icon = QMessageBox::Warning;
         summary.text =
-            text(QT_TRANSLATE_NOOP("SketchMover", "No sketches were moved: the folder %1 cannot be read (%2)."))
-                .arg(receiver, why);
+            (unreadable
+                 ? text(QT_TRANSLATE_NOOP("SketchMover", "No sketches were moved: the folder %1 cannot be read (%2)."))
+                 : text(QT_TRANSLATE_NOOP("SketchMover",
+                                          "No sketches were moved: the folder %1 cannot be created (%2).")))
+                .arg(unreadable ? receiver : backup, fileErrorText(report.folderError));
         return summary;
-    case SketchMoveReport::Outcome::backupNotMade:
-        summary.icon = QMessageBox::Warning;
-        summary.text =
-            text(QT_TRANSLATE_NOOP("SketchMover", "No sketches were moved: the folder %1 cannot be created (%2)."))
-                .arg(backup, why);
-        return summary;
-    case SketchMoveReport::Outcome::done:
-        break;
     }
     if (report.listed == 0) {
         summary.text = text(QT_TRANSLATE_NOOP("SketchMover", "There are no sketches to move in %1.")).arg(receiver);
