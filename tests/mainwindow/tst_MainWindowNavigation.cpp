@@ -1,6 +1,7 @@
 // Back and Forward over the folders reached in the tree, and the move of the
 // sketches off the receiver from the tree's menu.
 
+#include "ShownMenu.h"
 #include "WindowTestSupport.h"
 
 #include "DirView.h"
@@ -10,16 +11,9 @@
 #include <QPointer>
 
 using windowtest::WindowRig;
+using testsupport::shownMenu;
 
 namespace {
-
-QMenu* shownMenu()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible())
-            return menu;
-    return nullptr;
-}
 
 // A click as the window system delivers it: to the widget's window, at the
 // point of the widget.

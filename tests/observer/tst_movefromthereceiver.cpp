@@ -12,6 +12,7 @@
 #include "MainWindow.h"
 #include "ManagerForTests.h"
 #include "PreviewThumbnailList.h"
+#include "ShownMenu.h"
 #include "UdevVolumeBackend.h"
 
 #include <QFileDialog>
@@ -22,16 +23,9 @@
 #include <sys/sysmacros.h>
 
 using dialogtest::whenModal;
+using testsupport::shownMenu;
 
 namespace {
-
-QMenu* shownMenu()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible())
-            return menu;
-    return nullptr;
-}
 
 QStringList namesIn(const QString& folder)
 {

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -43,11 +44,22 @@ public:
 
     // Serves root/backing at root/mount.
     explicit ServedFolder(const std::filesystem::path& root, Options options = {})
-        : backingFolder(root / "backing"), mountPoint(root / "mount")
+        : ServedFolder(root / "backing", root / "mount", options)
+    {
+    }
+
+    // Serves backing at mountPoint (both made when missing).
+    ServedFolder(const std::filesystem::path& backing, const std::filesystem::path& mountPoint_, Options options)
+        : backingFolder(backing), mountPoint(mountPoint_)
     {
         std::filesystem::create_directories(backingFolder);
         std::filesystem::create_directories(mountPoint);
         static const fuse_operations operations = makeOperations();
+        // The signal that tells a handling thread its request was
+        // interrupted (the reading process was killed).
+        struct sigaction interrupted {};
+        interrupted.sa_handler = [](int) {};
+        sigaction(SIGUSR1, &interrupted, nullptr);
         char name[] = "served";
         char optionFlag[] = "-o";
         char readOnlyOption[] = "ro";
@@ -122,7 +134,7 @@ private:
     {
         fuse_operations ops{};
         ops.init = [](fuse_conn_info*, fuse_config* config) -> void* {
-            config->intr = 1;
+            config->intr = 1; // a killed reader's request is interrupted
             config->entry_timeout = 0;
             config->attr_timeout = 0;
             config->negative_timeout = 0;

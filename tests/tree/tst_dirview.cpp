@@ -1,5 +1,6 @@
 #include "DirView.h"
 #include "FolderCommands.h"
+#include "ShownMenu.h"
 #include "SketchDrag.h"
 #include "SketchTestSupport.h"
 #include "TestFiles.h"
@@ -16,20 +17,13 @@
 using testsupport::makeFolder;
 using testsupport::readFile;
 using testsupport::writeFile;
+using testsupport::shownMenu;
 
 namespace {
 
 std::unique_ptr<QMimeData> sketchDrag(const QString& path)
 {
     return std::unique_ptr<QMimeData>(newSketchDragData(path));
-}
-
-QMenu* shownMenu()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible())
-            return menu;
-    return nullptr;
 }
 
 // Drag events need a drag in progress to pass the application: the tests
