@@ -15,6 +15,7 @@
 
 #include <fuse.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <dirent.h>
@@ -78,8 +79,12 @@ public:
         releaseReads();
         if (mounted) {
             fuse_exit(fuse);
-            fuse_unmount(fuse);
+            // Unmounted first, the session ends in the kernel and every
+            // thread of the loop returns from its read of the session's
+            // device before that is closed.
+            ::umount2(mountPoint.c_str(), MNT_DETACH);
             loop.join();
+            fuse_unmount(fuse);
         }
         if (fuse)
             fuse_destroy(fuse);
