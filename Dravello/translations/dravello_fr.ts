@@ -5,7 +5,7 @@
     <name>AboutDlg</name>
     <message>
         <source>Firmware version: %1</source>
-        <translation>Version du micrologiciel&#xa0;: %1</translation>
+        <translation>Version du micrologiciel : %1</translation>
     </message>
 </context>
 <context>
@@ -141,11 +141,11 @@
     <name>FilePrompts</name>
     <message>
         <source>Are you sure you want to overwrite file   %1?</source>
-        <translation>Voulez-vous vraiment remplacer le fichier %1&#xa0;?</translation>
+        <translation>Voulez-vous vraiment remplacer le fichier %1 ?</translation>
     </message>
     <message>
         <source>Failed to copy file %1: %2</source>
-        <translation>Impossible de copier le fichier %1&#xa0;: %2</translation>
+        <translation>Impossible de copier le fichier %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -219,23 +219,23 @@
     </message>
     <message>
         <source>File : %1</source>
-        <translation>Fichier&#xa0;: %1</translation>
+        <translation>Fichier : %1</translation>
     </message>
     <message>
         <source>File : %1 Tag : &quot;%2&quot;</source>
-        <translation>Fichier&#xa0;: %1 Étiquette&#xa0;: «&#xa0;%2&#xa0;»</translation>
+        <translation>Fichier : %1 Étiquette : « %2 »</translation>
     </message>
     <message>
         <source>Layer name:</source>
-        <translation>Nom du calque&#xa0;:</translation>
+        <translation>Nom du calque :</translation>
     </message>
     <message>
         <source>File tag:</source>
-        <translation>Étiquette du fichier&#xa0;:</translation>
+        <translation>Étiquette du fichier :</translation>
     </message>
     <message>
         <source>Unable to split selected layer - there is nothing to do!</source>
-        <translation>Impossible de scinder le calque sélectionné&#xa0;: il n&apos;y a rien à faire&#xa0;!</translation>
+        <translation>Impossible de scinder le calque sélectionné : il n&apos;y a rien à faire !</translation>
     </message>
     <message>
         <source>Nothing to merge</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Unable to merge selected layers.  Must have continuity between layers!</source>
-        <translation>Impossible de fusionner les calques sélectionnés. Les calques doivent se suivre sans interruption&#xa0;!</translation>
+        <translation>Impossible de fusionner les calques sélectionnés. Les calques doivent se suivre sans interruption !</translation>
     </message>
     <message>
         <source>&amp;Export to</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Layer name:</source>
-        <translation>Nom du calque&#xa0;:</translation>
+        <translation>Nom du calque :</translation>
     </message>
 </context>
 <context>
@@ -540,11 +540,11 @@
     </message>
     <message>
         <source>The file has been modified.  Would you like to save your changes?</source>
-        <translation>Le fichier a été modifié. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
+        <translation>Le fichier a été modifié. Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>The file has been modified. Would you like to save your changes ?</source>
-        <translation>Le fichier a été modifié. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
+        <translation>Le fichier a été modifié. Voulez-vous enregistrer vos modifications ?</translation>
     </message>
     <message>
         <source>Scrivet Dravello is connected</source>
@@ -564,15 +564,15 @@
     </message>
     <message>
         <source>Warning! Your Scrivet receiver is not charging.  If you wish to charge the receiver, please reconnect to a powered USB port.</source>
-        <translation>Attention&#xa0;! Votre récepteur Scrivet ne se recharge pas. Pour recharger le récepteur, branchez-le sur un port USB alimenté.</translation>
+        <translation>Attention ! Votre récepteur Scrivet ne se recharge pas. Pour recharger le récepteur, branchez-le sur un port USB alimenté.</translation>
     </message>
     <message>
         <source>Warning! Your Scrivet receiver is not charging. Either battery is malfunctioning or it is not properly connected.</source>
-        <translation>Attention&#xa0;! Votre récepteur Scrivet ne se recharge pas. La batterie est défectueuse ou mal connectée.</translation>
+        <translation>Attention ! Votre récepteur Scrivet ne se recharge pas. La batterie est défectueuse ou mal connectée.</translation>
     </message>
     <message>
         <source>Battery level is critical, please charge the receiver for at least 30 minutes.</source>
-        <translation>Niveau de batterie critique&#xa0;: rechargez le récepteur pendant au moins 30 minutes.</translation>
+        <translation>Niveau de batterie critique : rechargez le récepteur pendant au moins 30 minutes.</translation>
     </message>
     <message>
         <source>Open directory</source>
@@ -586,7 +586,7 @@
         <source>Are you sure you want to move your sketches to 
 %1 folder?</source>
         <translation>Voulez-vous vraiment déplacer vos croquis vers le dossier 
-%1&#xa0;?</translation>
+%1 ?</translation>
     </message>
 </context>
 <context>
@@ -666,11 +666,11 @@
     <name>PreviewThumbnailList</name>
     <message>
         <source>File : %1</source>
-        <translation>Fichier&#xa0;: %1</translation>
+        <translation>Fichier : %1</translation>
     </message>
     <message>
         <source>Tag : &quot;%1&quot;</source>
-        <translation>Étiquette&#xa0;: «&#xa0;%1&#xa0;»</translation>
+        <translation>Étiquette : « %1 »</translation>
     </message>
     <message>
         <source>&amp;Edit Layers</source>
@@ -706,7 +706,7 @@
     </message>
     <message>
         <source>Do you want to delete this file?  %1?</source>
-        <translation>Voulez-vous supprimer le fichier %1&#xa0;?</translation>
+        <translation>Voulez-vous supprimer le fichier %1 ?</translation>
     </message>
     <message>
         <source>Failed to delete file %1</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>Rename file:</source>
-        <translation>Renommer le fichier&#xa0;:</translation>
+        <translation>Renommer le fichier :</translation>
     </message>
     <message>
         <source>Are you sure you want to merge 
@@ -726,7 +726,7 @@
 %2  files?</source>
         <translation>Voulez-vous vraiment fusionner les fichiers 
 %1 et 
-%2&#xa0;?</translation>
+%2 ?</translation>
     </message>
 </context>
 <context>
@@ -746,7 +746,7 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:10pt;&quot;&gt;Version du logiciel&#xa0;: 1.01.500&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:10pt;&quot;&gt;Version du logiciel : 1.01.500&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -766,7 +766,7 @@ p, li { white-space: pre-wrap; }
     <name>QObject</name>
     <message>
         <source>Would you like to apply clock setting to the receiver?</source>
-        <translation>Voulez-vous appliquer le réglage de l&apos;horloge au récepteur&#xa0;?</translation>
+        <translation>Voulez-vous appliquer le réglage de l&apos;horloge au récepteur ?</translation>
     </message>
     <message>
         <source>Saving document</source>
@@ -796,7 +796,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The factory settings file does not exists %1</source>
-        <translation>Le fichier des paramètres d&apos;usine n&apos;existe pas&#xa0;: %1</translation>
+        <translation>Le fichier des paramètres d&apos;usine n&apos;existe pas : %1</translation>
     </message>
     <message>
         <source>Problem to copy the factory settings %1 to  %2</source>
@@ -940,15 +940,15 @@ Le seuil de clic détermine la pression nécessaire pour enregistrer vos traits<
     </message>
     <message>
         <source>Not charging low current</source>
-        <translation>Pas de charge&#xa0;: courant trop faible</translation>
+        <translation>Pas de charge : courant trop faible</translation>
     </message>
     <message>
         <source>Warning! Your Scrivet receiver is not charging. Receiver temperature is too high</source>
-        <translation>Attention&#xa0;! Votre récepteur Scrivet ne se recharge pas. La température du récepteur est trop élevée</translation>
+        <translation>Attention ! Votre récepteur Scrivet ne se recharge pas. La température du récepteur est trop élevée</translation>
     </message>
     <message>
         <source>Warning! Your Scrivet receiver is not charging. Receiver temperature is too low</source>
-        <translation>Attention&#xa0;! Votre récepteur Scrivet ne se recharge pas. La température du récepteur est trop basse</translation>
+        <translation>Attention ! Votre récepteur Scrivet ne se recharge pas. La température du récepteur est trop basse</translation>
     </message>
     <message>
         <source>Invalid battery state</source>
@@ -981,11 +981,11 @@ Le seuil de clic détermine la pression nécessaire pour enregistrer vos traits<
     </message>
     <message>
         <source>The receiver is not connected to USB port, can&apos;t update Real-time clock.</source>
-        <translation>Le récepteur n&apos;est pas connecté au port USB&#xa0;: impossible de mettre à jour l&apos;horloge temps réel.</translation>
+        <translation>Le récepteur n&apos;est pas connecté au port USB : impossible de mettre à jour l&apos;horloge temps réel.</translation>
     </message>
     <message>
         <source>Failed to update Real-time clock!</source>
-        <translation>Échec de la mise à jour de l&apos;horloge temps réel&#xa0;!</translation>
+        <translation>Échec de la mise à jour de l&apos;horloge temps réel !</translation>
     </message>
     <message>
         <source>Select Working Directory</source>
@@ -997,8 +997,8 @@ the current setting. Click &quot;OK&quot; without
 testing. Click &quot;Apply&quot; to apply the setting
  and test it. </source>
         <translation>Vous avez modifié le seuil de clic sans tester 
-le réglage actuel. Cliquez sur «&#xa0;OK&#xa0;» pour continuer sans 
-tester. Cliquez sur «&#xa0;Appliquer&#xa0;» pour appliquer le réglage
+le réglage actuel. Cliquez sur « OK » pour continuer sans 
+tester. Cliquez sur « Appliquer » pour appliquer le réglage
  et le tester. </translation>
     </message>
     <message>
@@ -1016,7 +1016,7 @@ tester. Cliquez sur «&#xa0;Appliquer&#xa0;» pour appliquer le réglage
     </message>
     <message>
         <source>Cannot delete file : %1</source>
-        <translation>Impossible de supprimer le fichier&#xa0;: %1</translation>
+        <translation>Impossible de supprimer le fichier : %1</translation>
     </message>
     <message>
         <source>No private folder for the attachment could be made in %1.</source>
@@ -1035,15 +1035,15 @@ tester. Cliquez sur «&#xa0;Appliquer&#xa0;» pour appliquer le réglage
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1&#xa0;: %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>No sketches were moved: the folder %1 cannot be read (%2).</source>
-        <translation>Aucun croquis n&apos;a été déplacé&#xa0;: le dossier %1 ne peut pas être lu (%2).</translation>
+        <translation>Aucun croquis n&apos;a été déplacé : le dossier %1 ne peut pas être lu (%2).</translation>
     </message>
     <message>
         <source>No sketches were moved: the folder %1 cannot be created (%2).</source>
-        <translation>Aucun croquis n&apos;a été déplacé&#xa0;: le dossier %1 ne peut pas être créé (%2).</translation>
+        <translation>Aucun croquis n&apos;a été déplacé : le dossier %1 ne peut pas être créé (%2).</translation>
     </message>
     <message>
         <source>There are no sketches to move in %1.</source>
@@ -1051,15 +1051,15 @@ tester. Cliquez sur «&#xa0;Appliquer&#xa0;» pour appliquer le réglage
     </message>
     <message>
         <source>Sketches moved: %1 of %2</source>
-        <translation>Croquis déplacés&#xa0;: %1 sur %2</translation>
+        <translation>Croquis déplacés : %1 sur %2</translation>
     </message>
     <message>
         <source>Backup folder: %1</source>
-        <translation>Dossier de sauvegarde&#xa0;: %1</translation>
+        <translation>Dossier de sauvegarde : %1</translation>
     </message>
     <message>
         <source>Not moved because the move was cancelled: %1</source>
-        <translation>Non déplacés, car le déplacement a été annulé&#xa0;: %1</translation>
+        <translation>Non déplacés, car le déplacement a été annulé : %1</translation>
     </message>
     <message>
         <source>... and %1 more, listed in the details</source>
@@ -1067,7 +1067,7 @@ tester. Cliquez sur «&#xa0;Appliquer&#xa0;» pour appliquer le réglage
     </message>
     <message>
         <source>Still on the receiver:</source>
-        <translation>Encore sur le récepteur&#xa0;:</translation>
+        <translation>Encore sur le récepteur :</translation>
     </message>
     <message>
         <source>Stopping after the sketch in hand...</source>
@@ -1079,7 +1079,7 @@ tester. Cliquez sur «&#xa0;Appliquer&#xa0;» pour appliquer le réglage
     </message>
     <message>
         <source>Moving sketch %1 of %2: %3</source>
-        <translation>Déplacement du croquis %1 sur %2&#xa0;: %3</translation>
+        <translation>Déplacement du croquis %1 sur %2 : %3</translation>
     </message>
     <message>
         <source>Waiting for the receiver to answer...</source>
