@@ -32,7 +32,7 @@ namespace {
 constexpr double kGapTargetMs = 100.0;
 constexpr int kSketches = 300;
 constexpr int kSketchBytes = 32 * 1024;
-constexpr double kReceiverBytesPerSecond = 8.0 * 1024 * 1024;
+constexpr long long kReceiverBytesPerSecond = 8 * 1024 * 1024;
 constexpr int kMoveWaitMs = 120000;
 
 double milliseconds(const QElapsedTimer& clock) { return clock.nsecsElapsed() / 1e6; }

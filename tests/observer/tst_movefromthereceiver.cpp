@@ -1,10 +1,9 @@
 // Moving the sketches off a receiver whose volume is faked with umockdev,
 // started as the user starts it: a right click on the receiver's folder in
-// the tree, the menu entry, the folder dialog, the question. A read-only
-// volume is a bindfs view of the files, mounted read-only (root writes
-// regardless of permissions, but not on a read-only mount); the program
-// serving it runs without the test's preload library, under which a folder
-// served from the test process itself stops answering.
+// the tree, the menu entry, the folder dialog, the question. Where the
+// volume must refuse what root may otherwise do (a read-only volume, a file
+// without read permission), it is a folder served through FUSE at the
+// volume's mount point.
 
 #include "DialogTestSupport.h"
 #include "DirView.h"
@@ -12,6 +11,7 @@
 #include "MainWindow.h"
 #include "ManagerForTests.h"
 #include "PreviewThumbnailList.h"
+#include "ServedFolder.h"
 #include "ShownMenu.h"
 #include "UdevVolumeBackend.h"
 
@@ -19,7 +19,7 @@
 #include <QMenu>
 #include <QtTest>
 
-#include <cstdlib>
+#include <sys/stat.h>
 #include <sys/sysmacros.h>
 
 using dialogtest::whenModal;
@@ -31,32 +31,6 @@ QStringList namesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
-
-// The folder `from` seen read-only at `at` through bindfs, started without
-// the preload library; unusable where bindfs cannot mount.
-class ReadOnlyView {
-public:
-    ReadOnlyView(const QString& from, const QString& at) : mountPoint(at)
-    {
-        mounted = run("bindfs -r '" + from + "' '" + at + "'");
-    }
-    ~ReadOnlyView()
-    {
-        // Lazily, so that a failed test that left files open still lets go.
-        if (mounted && !run("fusermount -u -z '" + mountPoint + "' || umount -l '" + mountPoint + "'"))
-            qWarning("%s could not be unmounted", qPrintable(mountPoint));
-    }
-    bool usable() const { return mounted; }
-
-private:
-    static bool run(const QString& command)
-    {
-        return std::system(qPrintable("env -u LD_PRELOAD sh -c \"" + command + "\" 2>/dev/null")) == 0;
-    }
-
-    QString mountPoint;
-    bool mounted = false;
-};
 
 } // namespace
 
@@ -72,21 +46,27 @@ private slots:
 void TestMoveFromTheReceiver::theSummarySaysWhatStaysOnTheReceiver_data()
 {
     QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("shown");
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QStringList>("inBackup");
     const QString copiedOnly = ": copied to the backup folder, but not removed from the receiver (the disk is read-only)";
     QTest::newRow("unplugged while the folder dialog is open")
-        << "unplugged" << "No sketches were moved: the folder {sketches} cannot be read (it is no longer there)."
+        << "unplugged" << 2 << "No sketches were moved: the folder {sketches} cannot be read (it is no longer there)."
         << QStringList();
-    QTest::newRow("read-only volume") << "read-only"
+    QTest::newRow("read-only volume") << "read-only" << 2
                                       << "Sketches moved: 0 of 2\nBackup folder: {backup}\n\nStill on the receiver:\na.wpi"
                                              + copiedOnly + "\nb.wpi" + copiedOnly
                                       << QStringList{"a.wpi", "b.wpi"};
+    QTest::newRow("unreadable sketch")
+        << "unreadable" << 1
+        << "Sketches moved: 1 of 2\nBackup folder: {backup}\n\nStill on the receiver:\nb.wpi: permission denied"
+        << QStringList{"a.wpi"};
 }
 
 void TestMoveFromTheReceiver::theSummarySaysWhatStaysOnTheReceiver()
 {
     QFETCH(QString, fault);
+    QFETCH(int, shown);
     QFETCH(QString, summary);
     QFETCH(QStringList, inBackup);
     PlatformSim::FakeReceiverBed bed;
@@ -107,13 +87,17 @@ void TestMoveFromTheReceiver::theSummarySaysWhatStaysOnTheReceiver()
     QVERIFY(QDir().mkpath(files + "/My Sketches") && QDir().mkpath(volume) && QDir().mkpath(destination));
     for (const char* name : {"/a.wpi", "/b.wpi"})
         QVERIFY(QFile::copy(DRAVELLO_TEST_DATA "/wpi/two_layers.wpi", files + "/My Sketches" + name));
-    std::unique_ptr<ReadOnlyView> readOnly;
-    if (fault == "read-only") {
-        readOnly = std::make_unique<ReadOnlyView>(files, volume);
-        if (!readOnly->usable())
-            QSKIP("bindfs cannot mount here");
-    } else {
+    std::unique_ptr<testsupport::ServedFolder> served;
+    if (fault == "unplugged") {
         QVERIFY(QDir(files).rename(files + "/My Sketches", sketches));
+    } else {
+        testsupport::ServedFolder::Options options;
+        options.readOnly = fault == "read-only";
+        served = std::make_unique<testsupport::ServedFolder>(files.toStdString(), volume.toStdString(), options);
+        if (!served->usable())
+            QSKIP("no FUSE mount here (needs /dev/fuse and the right to mount)");
+        if (fault == "unreadable")
+            QCOMPARE(::chmod(qPrintable(files + "/My Sketches/b.wpi"), 0), 0);
     }
     const auto disk =
         bed.plugDisk(PlatformSim::FakeReceiverBed::usbStorage("Scrivet", "Receiver", "SCRIVET", makedev(8, 16)));
@@ -125,7 +109,7 @@ void TestMoveFromTheReceiver::theSummarySaysWhatStaysOnTheReceiver()
     auto* tree = window->findChild<DirView*>("m_dirtree_view");
     auto* thumbnails = window->findChild<PreviewThumbnailList*>("m_pieces_list");
     QTRY_VERIFY(window->receiverVolumeMounted());
-    QTRY_COMPARE(thumbnails->count(), 2);
+    QTRY_COMPARE(thumbnails->count(), shown);
 
     // The destination is chosen; the receiver goes meanwhile, if it is to.
     bool chosen = false;
@@ -161,8 +145,8 @@ void TestMoveFromTheReceiver::theSummarySaysWhatStaysOnTheReceiver()
     QCOMPARE(environment.prompt.requests.last().icon, QMessageBox::Warning);
     QCOMPARE(backups.size(), inBackup.isEmpty() ? 0 : 1);
     QCOMPARE(namesIn(backup), inBackup);
-    if (fault == "read-only")
-        QCOMPARE(namesIn(sketches), QStringList({"a.wpi", "b.wpi"}));
+    if (fault != "unplugged")
+        QCOMPARE(namesIn(sketches), fault == "read-only" ? QStringList({"a.wpi", "b.wpi"}) : QStringList("b.wpi"));
 
     window.reset();
 }
