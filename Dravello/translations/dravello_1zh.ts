@@ -119,6 +119,10 @@
         <source>Save As...</source>
         <translation>另存新檔...</translation>
     </message>
+    <message>
+        <source>Failed to copy file %1: %2</source>
+        <translation>無法複製檔案 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -1032,6 +1036,66 @@ testing. Click &quot;Apply&quot; to apply the setting
         <source>Failed to create folder %1</source>
         <translation>無法建立資料夾 %1</translation>
     </message>
+    <message>
+        <source>its name is not valid UTF-8 text</source>
+        <translation>其名稱不是有效的 UTF-8 文字</translation>
+    </message>
+    <message>
+        <source>copied to the backup folder, but not removed from the receiver (%1)</source>
+        <translation>已複製到備份資料夾，但未從接收器移除（%1）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be read (%2).</source>
+        <translation>未移動任何草圖：無法讀取資料夾 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be created (%2).</source>
+        <translation>未移動任何草圖：無法建立資料夾 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>There are no sketches to move in %1.</source>
+        <translation>%1 中沒有可移動的草圖。</translation>
+    </message>
+    <message>
+        <source>Sketches moved: %1 of %2</source>
+        <translation>已移動的草圖：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>備份資料夾：%1</translation>
+    </message>
+    <message>
+        <source>Not moved because the move was cancelled: %1</source>
+        <translation>因移動已取消而未移動：%1</translation>
+    </message>
+    <message>
+        <source>... and %1 more, listed in the details</source>
+        <translation>... 另有 %1 個，列於詳細資訊中</translation>
+    </message>
+    <message>
+        <source>Still on the receiver:</source>
+        <translation>仍在接收器上：</translation>
+    </message>
+    <message>
+        <source>Stopping after the sketch in hand...</source>
+        <translation>將在目前的草圖完成後停止...</translation>
+    </message>
+    <message>
+        <source>Looking for sketches in %1...</source>
+        <translation>正在 %1 中尋找草圖...</translation>
+    </message>
+    <message>
+        <source>Moving sketch %1 of %2: %3</source>
+        <translation>正在移動草圖 %1 / %2：%3</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver to answer...</source>
+        <translation>正在等待接收器回應...</translation>
+    </message>
 </context>
 <context>
     <name>SketchReadFailure</name>
@@ -1054,6 +1118,53 @@ testing. Click &quot;Apply&quot; to apply the setting
     <message>
         <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
         <translation>其內容不是本程式可讀取的草圖；檔案可能已損毀。</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>the copy differs from the original</source>
+        <translation>副本與原始檔案不同</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>這不是一般檔案</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>the file is larger than the disk or a limit allows</source>
+        <translation>檔案超過磁碟或限制所允許的大小</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>權限遭拒</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁碟為唯讀</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>它已不存在</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written (input/output error)</source>
+        <translation>無法讀取或寫入磁碟（輸入/輸出錯誤）</translation>
+    </message>
+    <message>
+        <source>the disk is no longer connected</source>
+        <translation>磁碟已中斷連線</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>名稱太長</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there</source>
+        <translation>該處已有同名檔案</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,10 @@
         <source>Save As...</source>
         <translation>Speichern unter...</translation>
     </message>
+    <message>
+        <source>Failed to copy file %1: %2</source>
+        <translation>Die Datei %1 konnte nicht kopiert werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -1032,6 +1036,66 @@ Test fortzufahren. Klicken Sie auf „Übernehmen“, um die Einstellung
         <source>Failed to create folder %1</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>its name is not valid UTF-8 text</source>
+        <translation>ihr Name ist kein gültiger UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>copied to the backup folder, but not removed from the receiver (%1)</source>
+        <translation>in den Sicherungsordner kopiert, aber nicht vom Empfänger entfernt (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be read (%2).</source>
+        <translation>Es wurden keine Skizzen verschoben: Der Ordner %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be created (%2).</source>
+        <translation>Es wurden keine Skizzen verschoben: Der Ordner %1 kann nicht angelegt werden (%2).</translation>
+    </message>
+    <message>
+        <source>There are no sketches to move in %1.</source>
+        <translation>In %1 gibt es keine Skizzen zum Verschieben.</translation>
+    </message>
+    <message>
+        <source>Sketches moved: %1 of %2</source>
+        <translation>Verschobene Skizzen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>Sicherungsordner: %1</translation>
+    </message>
+    <message>
+        <source>Not moved because the move was cancelled: %1</source>
+        <translation>Nicht verschoben, weil das Verschieben abgebrochen wurde: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more, listed in the details</source>
+        <translation>... und %1 weitere, in den Details aufgeführt</translation>
+    </message>
+    <message>
+        <source>Still on the receiver:</source>
+        <translation>Noch auf dem Empfänger:</translation>
+    </message>
+    <message>
+        <source>Stopping after the sketch in hand...</source>
+        <translation>Wird nach der aktuellen Skizze beendet...</translation>
+    </message>
+    <message>
+        <source>Looking for sketches in %1...</source>
+        <translation>Skizzen in %1 werden gesucht...</translation>
+    </message>
+    <message>
+        <source>Moving sketch %1 of %2: %3</source>
+        <translation>Skizze %1 von %2 wird verschoben: %3</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver to answer...</source>
+        <translation>Warten auf Antwort des Empfängers...</translation>
+    </message>
 </context>
 <context>
     <name>SketchReadFailure</name>
@@ -1054,6 +1118,53 @@ Test fortzufahren. Klicken Sie auf „Übernehmen“, um die Einstellung
     <message>
         <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
         <translation>Ihr Inhalt ist keine Skizze, die dieses Programm lesen kann; die Datei ist möglicherweise beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>the copy differs from the original</source>
+        <translation>die Kopie weicht vom Original ab</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file is larger than the disk or a limit allows</source>
+        <translation>die Datei ist größer, als der Datenträger oder eine Grenze zulässt</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written (input/output error)</source>
+        <translation>der Datenträger konnte nicht gelesen oder beschrieben werden (Ein-/Ausgabefehler)</translation>
+    </message>
+    <message>
+        <source>the disk is no longer connected</source>
+        <translation>der Datenträger ist nicht mehr angeschlossen</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there</source>
+        <translation>dort gibt es bereits eine Datei dieses Namens</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,10 @@
         <source>Save As...</source>
         <translation>Guardar como...</translation>
     </message>
+    <message>
+        <source>Failed to copy file %1: %2</source>
+        <translation>No se pudo copiar el archivo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -1032,6 +1036,66 @@ probarlo. Haga clic en &quot;Aplicar&quot; para aplicar el ajuste
         <source>Failed to create folder %1</source>
         <translation>No se pudo crear la carpeta %1</translation>
     </message>
+    <message>
+        <source>its name is not valid UTF-8 text</source>
+        <translation>su nombre no es texto UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>copied to the backup folder, but not removed from the receiver (%1)</source>
+        <translation>copiado en la carpeta de copia de seguridad, pero no eliminado del receptor (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be read (%2).</source>
+        <translation>No se movió ningún boceto: no se puede leer la carpeta %1 (%2).</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be created (%2).</source>
+        <translation>No se movió ningún boceto: no se puede crear la carpeta %1 (%2).</translation>
+    </message>
+    <message>
+        <source>There are no sketches to move in %1.</source>
+        <translation>No hay bocetos que mover en %1.</translation>
+    </message>
+    <message>
+        <source>Sketches moved: %1 of %2</source>
+        <translation>Bocetos movidos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>Carpeta de copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>Not moved because the move was cancelled: %1</source>
+        <translation>No movidos porque se canceló el traslado: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more, listed in the details</source>
+        <translation>... y %1 más, enumerados en los detalles</translation>
+    </message>
+    <message>
+        <source>Still on the receiver:</source>
+        <translation>Todavía en el receptor:</translation>
+    </message>
+    <message>
+        <source>Stopping after the sketch in hand...</source>
+        <translation>Deteniendo después del boceto en curso...</translation>
+    </message>
+    <message>
+        <source>Looking for sketches in %1...</source>
+        <translation>Buscando bocetos en %1...</translation>
+    </message>
+    <message>
+        <source>Moving sketch %1 of %2: %3</source>
+        <translation>Moviendo el boceto %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver to answer...</source>
+        <translation>Esperando a que responda el receptor...</translation>
+    </message>
 </context>
 <context>
     <name>SketchReadFailure</name>
@@ -1054,6 +1118,53 @@ probarlo. Haga clic en &quot;Aplicar&quot; para aplicar el ajuste
     <message>
         <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
         <translation>Su contenido no es un boceto que este programa pueda leer; es posible que el archivo esté dañado.</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>the copy differs from the original</source>
+        <translation>la copia difiere del original</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file is larger than the disk or a limit allows</source>
+        <translation>el archivo es más grande de lo que permiten el disco o un límite</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>ya no está allí</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written (input/output error)</source>
+        <translation>no se pudo leer ni escribir en el disco (error de entrada/salida)</translation>
+    </message>
+    <message>
+        <source>the disk is no longer connected</source>
+        <translation>el disco ya no está conectado</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there</source>
+        <translation>ya existe allí un archivo con ese nombre</translation>
     </message>
 </context>
 </TS>

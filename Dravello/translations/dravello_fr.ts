@@ -5,7 +5,7 @@
     <name>AboutDlg</name>
     <message>
         <source>Firmware version: %1</source>
-        <translation>Version du micrologiciel : %1</translation>
+        <translation>Version du micrologiciel&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -94,14 +94,14 @@
     <name>FileManager</name>
     <message>
         <source>The folder of %1 could not be shown: no file manager could be reached.</source>
-        <translation>Le dossier de %1 n&apos;a pas pu être affiché : aucun gestionnaire de fichiers n&apos;a pu être joint.</translation>
+        <translation>Le dossier de %1 n&apos;a pas pu être affiché&#xa0;: aucun gestionnaire de fichiers n&apos;a pu être joint.</translation>
     </message>
 </context>
 <context>
     <name>FilePrompts</name>
     <message>
         <source>Are you sure you want to overwrite file   %1?</source>
-        <translation>Voulez-vous vraiment remplacer le fichier %1 ?</translation>
+        <translation>Voulez-vous vraiment remplacer le fichier %1&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to copy file %1</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>The file %1 has changed on disk since the sketch was opened. Overwrite it, save the sketch under another name, or cancel?</source>
-        <translation>Le fichier %1 a été modifié sur le disque depuis l&apos;ouverture du croquis. Le remplacer, enregistrer le croquis sous un autre nom ou annuler ?</translation>
+        <translation>Le fichier %1 a été modifié sur le disque depuis l&apos;ouverture du croquis. Le remplacer, enregistrer le croquis sous un autre nom ou annuler&#xa0;?</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -118,6 +118,10 @@
     <message>
         <source>Save As...</source>
         <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Failed to copy file %1: %2</source>
+        <translation>Impossible de copier le fichier %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -191,23 +195,23 @@
     </message>
     <message>
         <source>File : %1</source>
-        <translation>Fichier : %1</translation>
+        <translation>Fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>File : %1 Tag : &quot;%2&quot;</source>
-        <translation>Fichier : %1 Étiquette : « %2 »</translation>
+        <translation>Fichier&#xa0;: %1 Étiquette&#xa0;: «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>Layer name:</source>
-        <translation>Nom du calque :</translation>
+        <translation>Nom du calque&#xa0;:</translation>
     </message>
     <message>
         <source>File tag:</source>
-        <translation>Étiquette du fichier :</translation>
+        <translation>Étiquette du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Unable to split selected layer - there is nothing to do!</source>
-        <translation>Impossible de scinder le calque sélectionné : il n&apos;y a rien à faire !</translation>
+        <translation>Impossible de scinder le calque sélectionné&#xa0;: il n&apos;y a rien à faire&#xa0;!</translation>
     </message>
     <message>
         <source>Nothing to merge</source>
@@ -215,7 +219,7 @@
     </message>
     <message>
         <source>Unable to merge selected layers.  Must have continuity between layers!</source>
-        <translation>Impossible de fusionner les calques sélectionnés. Les calques doivent se suivre sans interruption !</translation>
+        <translation>Impossible de fusionner les calques sélectionnés. Les calques doivent se suivre sans interruption&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;Export to</source>
@@ -281,7 +285,7 @@
     </message>
     <message>
         <source>Layer name:</source>
-        <translation>Nom du calque :</translation>
+        <translation>Nom du calque&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -512,11 +516,11 @@
     </message>
     <message>
         <source>The file has been modified.  Would you like to save your changes?</source>
-        <translation>Le fichier a été modifié. Voulez-vous enregistrer vos modifications ?</translation>
+        <translation>Le fichier a été modifié. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>The file has been modified. Would you like to save your changes ?</source>
-        <translation>Le fichier a été modifié. Voulez-vous enregistrer vos modifications ?</translation>
+        <translation>Le fichier a été modifié. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Scrivet Dravello is connected</source>
@@ -536,15 +540,15 @@
     </message>
     <message>
         <source>Warning! Your Scrivet receiver is not charging.  If you wish to charge the receiver, please reconnect to a powered USB port.</source>
-        <translation>Attention ! Votre récepteur Scrivet ne se recharge pas. Pour recharger le récepteur, branchez-le sur un port USB alimenté.</translation>
+        <translation>Attention&#xa0;! Votre récepteur Scrivet ne se recharge pas. Pour recharger le récepteur, branchez-le sur un port USB alimenté.</translation>
     </message>
     <message>
         <source>Warning! Your Scrivet receiver is not charging. Either battery is malfunctioning or it is not properly connected.</source>
-        <translation>Attention ! Votre récepteur Scrivet ne se recharge pas. La batterie est défectueuse ou mal connectée.</translation>
+        <translation>Attention&#xa0;! Votre récepteur Scrivet ne se recharge pas. La batterie est défectueuse ou mal connectée.</translation>
     </message>
     <message>
         <source>Battery level is critical, please charge the receiver for at least 30 minutes.</source>
-        <translation>Niveau de batterie critique : rechargez le récepteur pendant au moins 30 minutes.</translation>
+        <translation>Niveau de batterie critique&#xa0;: rechargez le récepteur pendant au moins 30 minutes.</translation>
     </message>
     <message>
         <source>Open directory</source>
@@ -558,7 +562,7 @@
         <source>Are you sure you want to move your sketches to 
 %1 folder?</source>
         <translation>Voulez-vous vraiment déplacer vos croquis vers le dossier 
-%1 ?</translation>
+%1&#xa0;?</translation>
     </message>
     <message>
         <source>The sketch %1 cannot be read.</source>
@@ -642,11 +646,11 @@
     <name>PreviewThumbnailList</name>
     <message>
         <source>File : %1</source>
-        <translation>Fichier : %1</translation>
+        <translation>Fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Tag : &quot;%1&quot;</source>
-        <translation>Étiquette : « %1 »</translation>
+        <translation>Étiquette&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>&amp;Edit Layers</source>
@@ -682,7 +686,7 @@
     </message>
     <message>
         <source>Do you want to delete this file?  %1?</source>
-        <translation>Voulez-vous supprimer le fichier %1 ?</translation>
+        <translation>Voulez-vous supprimer le fichier %1&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to delete file %1</source>
@@ -694,7 +698,7 @@
     </message>
     <message>
         <source>Rename file:</source>
-        <translation>Renommer le fichier :</translation>
+        <translation>Renommer le fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Are you sure you want to merge 
@@ -702,11 +706,11 @@
 %2  files?</source>
         <translation>Voulez-vous vraiment fusionner les fichiers 
 %1 et 
-%2 ?</translation>
+%2&#xa0;?</translation>
     </message>
     <message>
         <source>A file name cannot contain &quot;/&quot; and cannot be &quot;.&quot; or &quot;..&quot;.</source>
-        <translation>Un nom de fichier ne peut pas contenir « / » ni être « . » ou « .. ».</translation>
+        <translation>Un nom de fichier ne peut pas contenir «&#xa0;/&#xa0;» ni être «&#xa0;.&#xa0;» ou «&#xa0;..&#xa0;».</translation>
     </message>
     <message>
         <source>%1 could not be renamed to %2.</source>
@@ -730,7 +734,7 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Lucida Grande&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:10pt;&quot;&gt;Version du logiciel : 1.01.500&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:10pt;&quot;&gt;Version du logiciel&#xa0;: 1.01.500&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -750,7 +754,7 @@ p, li { white-space: pre-wrap; }
     <name>QObject</name>
     <message>
         <source>Would you like to apply clock setting to the receiver?</source>
-        <translation>Voulez-vous appliquer le réglage de l&apos;horloge au récepteur ?</translation>
+        <translation>Voulez-vous appliquer le réglage de l&apos;horloge au récepteur&#xa0;?</translation>
     </message>
     <message>
         <source>Saving document</source>
@@ -780,7 +784,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The factory settings file does not exists %1</source>
-        <translation>Le fichier des paramètres d&apos;usine n&apos;existe pas : %1</translation>
+        <translation>Le fichier des paramètres d&apos;usine n&apos;existe pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>Problem to copy the factory settings %1 to  %2</source>
@@ -788,7 +792,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The written file could not be read back and was not kept; the file on disk is as it was.</source>
-        <translation>Le fichier écrit n&apos;a pas pu être relu et n&apos;a pas été conservé ; le fichier sur le disque est resté tel quel.</translation>
+        <translation>Le fichier écrit n&apos;a pas pu être relu et n&apos;a pas été conservé&#xa0;; le fichier sur le disque est resté tel quel.</translation>
     </message>
     <message>
         <source>The sketch is too large to be saved as a file that can be opened again.</source>
@@ -936,15 +940,15 @@ Le seuil de clic détermine la pression nécessaire pour enregistrer vos traits<
     </message>
     <message>
         <source>Not charging low current</source>
-        <translation>Pas de charge : courant trop faible</translation>
+        <translation>Pas de charge&#xa0;: courant trop faible</translation>
     </message>
     <message>
         <source>Warning! Your Scrivet receiver is not charging. Receiver temperature is too high</source>
-        <translation>Attention ! Votre récepteur Scrivet ne se recharge pas. La température du récepteur est trop élevée</translation>
+        <translation>Attention&#xa0;! Votre récepteur Scrivet ne se recharge pas. La température du récepteur est trop élevée</translation>
     </message>
     <message>
         <source>Warning! Your Scrivet receiver is not charging. Receiver temperature is too low</source>
-        <translation>Attention ! Votre récepteur Scrivet ne se recharge pas. La température du récepteur est trop basse</translation>
+        <translation>Attention&#xa0;! Votre récepteur Scrivet ne se recharge pas. La température du récepteur est trop basse</translation>
     </message>
     <message>
         <source>Invalid battery state</source>
@@ -977,11 +981,11 @@ Le seuil de clic détermine la pression nécessaire pour enregistrer vos traits<
     </message>
     <message>
         <source>The receiver is not connected to USB port, can&apos;t update Real-time clock.</source>
-        <translation>Le récepteur n&apos;est pas connecté au port USB : impossible de mettre à jour l&apos;horloge temps réel.</translation>
+        <translation>Le récepteur n&apos;est pas connecté au port USB&#xa0;: impossible de mettre à jour l&apos;horloge temps réel.</translation>
     </message>
     <message>
         <source>Failed to update Real-time clock!</source>
-        <translation>Échec de la mise à jour de l&apos;horloge temps réel !</translation>
+        <translation>Échec de la mise à jour de l&apos;horloge temps réel&#xa0;!</translation>
     </message>
     <message>
         <source>Select Working Directory</source>
@@ -993,8 +997,8 @@ the current setting. Click &quot;OK&quot; without
 testing. Click &quot;Apply&quot; to apply the setting
  and test it. </source>
         <translation>Vous avez modifié le seuil de clic sans tester 
-le réglage actuel. Cliquez sur « OK » pour continuer sans 
-tester. Cliquez sur « Appliquer » pour appliquer le réglage
+le réglage actuel. Cliquez sur «&#xa0;OK&#xa0;» pour continuer sans 
+tester. Cliquez sur «&#xa0;Appliquer&#xa0;» pour appliquer le réglage
  et le tester. </translation>
     </message>
     <message>
@@ -1019,7 +1023,7 @@ tester. Cliquez sur « Appliquer » pour appliquer le réglage
     </message>
     <message>
         <source>Cannot delete file : %1</source>
-        <translation>Impossible de supprimer le fichier : %1</translation>
+        <translation>Impossible de supprimer le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>No private folder for the attachment could be made in %1.</source>
@@ -1031,6 +1035,66 @@ tester. Cliquez sur « Appliquer » pour appliquer le réglage
     <message>
         <source>Failed to create folder %1</source>
         <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8 text</source>
+        <translation>son nom n&apos;est pas un texte UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>copied to the backup folder, but not removed from the receiver (%1)</source>
+        <translation>copié dans le dossier de sauvegarde, mais non supprimé du récepteur (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be read (%2).</source>
+        <translation>Aucun croquis n&apos;a été déplacé&#xa0;: le dossier %1 ne peut pas être lu (%2).</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be created (%2).</source>
+        <translation>Aucun croquis n&apos;a été déplacé&#xa0;: le dossier %1 ne peut pas être créé (%2).</translation>
+    </message>
+    <message>
+        <source>There are no sketches to move in %1.</source>
+        <translation>Il n&apos;y a aucun croquis à déplacer dans %1.</translation>
+    </message>
+    <message>
+        <source>Sketches moved: %1 of %2</source>
+        <translation>Croquis déplacés&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>Dossier de sauvegarde&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not moved because the move was cancelled: %1</source>
+        <translation>Non déplacés, car le déplacement a été annulé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more, listed in the details</source>
+        <translation>... et %1 de plus, listés dans les détails</translation>
+    </message>
+    <message>
+        <source>Still on the receiver:</source>
+        <translation>Encore sur le récepteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Stopping after the sketch in hand...</source>
+        <translation>Arrêt après le croquis en cours...</translation>
+    </message>
+    <message>
+        <source>Looking for sketches in %1...</source>
+        <translation>Recherche des croquis dans %1...</translation>
+    </message>
+    <message>
+        <source>Moving sketch %1 of %2: %3</source>
+        <translation>Déplacement du croquis %1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver to answer...</source>
+        <translation>En attente de la réponse du récepteur...</translation>
     </message>
 </context>
 <context>
@@ -1045,7 +1109,7 @@ tester. Cliquez sur « Appliquer » pour appliquer le réglage
     </message>
     <message>
         <source>It cannot be opened: %1</source>
-        <translation>Il ne peut pas être ouvert : %1</translation>
+        <translation>Il ne peut pas être ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -1053,7 +1117,54 @@ tester. Cliquez sur « Appliquer » pour appliquer le réglage
     </message>
     <message>
         <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
-        <translation>Son contenu n&apos;est pas un croquis que ce programme peut lire ; le fichier est peut-être endommagé.</translation>
+        <translation>Son contenu n&apos;est pas un croquis que ce programme peut lire&#xa0;; le fichier est peut-être endommagé.</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>the copy differs from the original</source>
+        <translation>la copie diffère de l&apos;original</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file is larger than the disk or a limit allows</source>
+        <translation>le fichier dépasse ce que le disque ou une limite autorise</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>il n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written (input/output error)</source>
+        <translation>le disque n&apos;a pu être lu ou écrit (erreur d&apos;entrée/sortie)</translation>
+    </message>
+    <message>
+        <source>the disk is no longer connected</source>
+        <translation>le disque n&apos;est plus connecté</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there</source>
+        <translation>un fichier de ce nom s&apos;y trouve déjà</translation>
     </message>
 </context>
 </TS>

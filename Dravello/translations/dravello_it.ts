@@ -119,6 +119,10 @@
         <source>Save As...</source>
         <translation>Salva con nome...</translation>
     </message>
+    <message>
+        <source>Failed to copy file %1: %2</source>
+        <translation>Impossibile copiare il file %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -1032,6 +1036,66 @@ provarla. Fare clic su &quot;Applica&quot; per applicare l&apos;impostazione
         <source>Failed to create folder %1</source>
         <translation>Impossibile creare la cartella %1</translation>
     </message>
+    <message>
+        <source>its name is not valid UTF-8 text</source>
+        <translation>il suo nome non è un testo UTF-8 valido</translation>
+    </message>
+    <message>
+        <source>copied to the backup folder, but not removed from the receiver (%1)</source>
+        <translation>copiato nella cartella di backup, ma non rimosso dal ricevitore (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be read (%2).</source>
+        <translation>Nessuno schizzo è stato spostato: impossibile leggere la cartella %1 (%2).</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be created (%2).</source>
+        <translation>Nessuno schizzo è stato spostato: impossibile creare la cartella %1 (%2).</translation>
+    </message>
+    <message>
+        <source>There are no sketches to move in %1.</source>
+        <translation>Non ci sono schizzi da spostare in %1.</translation>
+    </message>
+    <message>
+        <source>Sketches moved: %1 of %2</source>
+        <translation>Schizzi spostati: %1 di %2</translation>
+    </message>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>Cartella di backup: %1</translation>
+    </message>
+    <message>
+        <source>Not moved because the move was cancelled: %1</source>
+        <translation>Non spostati perché lo spostamento è stato annullato: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more, listed in the details</source>
+        <translation>... e altri %1, elencati nei dettagli</translation>
+    </message>
+    <message>
+        <source>Still on the receiver:</source>
+        <translation>Ancora sul ricevitore:</translation>
+    </message>
+    <message>
+        <source>Stopping after the sketch in hand...</source>
+        <translation>Interruzione dopo lo schizzo in corso...</translation>
+    </message>
+    <message>
+        <source>Looking for sketches in %1...</source>
+        <translation>Ricerca degli schizzi in %1...</translation>
+    </message>
+    <message>
+        <source>Moving sketch %1 of %2: %3</source>
+        <translation>Spostamento dello schizzo %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver to answer...</source>
+        <translation>In attesa della risposta del ricevitore...</translation>
+    </message>
 </context>
 <context>
     <name>SketchReadFailure</name>
@@ -1054,6 +1118,53 @@ provarla. Fare clic su &quot;Applica&quot; per applicare l&apos;impostazione
     <message>
         <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
         <translation>Il suo contenuto non è uno schizzo che questo programma possa leggere; il file potrebbe essere danneggiato.</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>the copy differs from the original</source>
+        <translation>la copia è diversa dall&apos;originale</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the file is larger than the disk or a limit allows</source>
+        <translation>il file è più grande di quanto consentano il disco o un limite</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>non esiste più</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written (input/output error)</source>
+        <translation>impossibile leggere o scrivere sul disco (errore di input/output)</translation>
+    </message>
+    <message>
+        <source>the disk is no longer connected</source>
+        <translation>il disco non è più collegato</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there</source>
+        <translation>lì esiste già un file con questo nome</translation>
     </message>
 </context>
 </TS>

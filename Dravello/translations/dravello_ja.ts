@@ -119,6 +119,10 @@
         <source>Save As...</source>
         <translation>名前を付けて保存...</translation>
     </message>
+    <message>
+        <source>Failed to copy file %1: %2</source>
+        <translation>ファイル %1 をコピーできませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -1032,6 +1036,66 @@ testing. Click &quot;Apply&quot; to apply the setting
         <source>Failed to create folder %1</source>
         <translation>フォルダー %1 を作成できませんでした</translation>
     </message>
+    <message>
+        <source>its name is not valid UTF-8 text</source>
+        <translation>名前が有効な UTF-8 テキストではありません</translation>
+    </message>
+    <message>
+        <source>copied to the backup folder, but not removed from the receiver (%1)</source>
+        <translation>バックアップ フォルダーにコピーしましたが、レシーバーから削除できませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be read (%2).</source>
+        <translation>スケッチは移動されませんでした: フォルダー %1 を読み取れません (%2)。</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be created (%2).</source>
+        <translation>スケッチは移動されませんでした: フォルダー %1 を作成できません (%2)。</translation>
+    </message>
+    <message>
+        <source>There are no sketches to move in %1.</source>
+        <translation>%1 に移動するスケッチはありません。</translation>
+    </message>
+    <message>
+        <source>Sketches moved: %1 of %2</source>
+        <translation>移動したスケッチ: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>バックアップ フォルダー: %1</translation>
+    </message>
+    <message>
+        <source>Not moved because the move was cancelled: %1</source>
+        <translation>移動がキャンセルされたため移動されなかったもの: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more, listed in the details</source>
+        <translation>... ほか %1 件 (詳細に一覧表示)</translation>
+    </message>
+    <message>
+        <source>Still on the receiver:</source>
+        <translation>まだレシーバーにあるもの:</translation>
+    </message>
+    <message>
+        <source>Stopping after the sketch in hand...</source>
+        <translation>現在のスケッチの後で停止しています...</translation>
+    </message>
+    <message>
+        <source>Looking for sketches in %1...</source>
+        <translation>%1 でスケッチを探しています...</translation>
+    </message>
+    <message>
+        <source>Moving sketch %1 of %2: %3</source>
+        <translation>スケッチ %1 / %2 を移動しています: %3</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver to answer...</source>
+        <translation>レシーバーの応答を待っています...</translation>
+    </message>
 </context>
 <context>
     <name>SketchReadFailure</name>
@@ -1054,6 +1118,53 @@ testing. Click &quot;Apply&quot; to apply the setting
     <message>
         <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
         <translation>内容がこのプログラムで読み込めるスケッチではありません。ファイルが破損している可能性があります。</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>the copy differs from the original</source>
+        <translation>コピーが元のファイルと一致しません</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the file is larger than the disk or a limit allows</source>
+        <translation>ファイルがディスクまたは制限の許す大きさを超えています</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>ディスクは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>もう存在しません</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written (input/output error)</source>
+        <translation>ディスクの読み取りまたは書き込みができませんでした (入出力エラー)</translation>
+    </message>
+    <message>
+        <source>the disk is no longer connected</source>
+        <translation>ディスクが接続されていません</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>名前が長すぎます</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there</source>
+        <translation>同じ名前のファイルが既にあります</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,10 @@
         <source>Save As...</source>
         <translation>다른 이름으로 저장...</translation>
     </message>
+    <message>
+        <source>Failed to copy file %1: %2</source>
+        <translation>%1 파일을 복사하지 못했습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -1032,6 +1036,66 @@ testing. Click &quot;Apply&quot; to apply the setting
         <source>Failed to create folder %1</source>
         <translation>%1 폴더를 만들지 못했습니다</translation>
     </message>
+    <message>
+        <source>its name is not valid UTF-8 text</source>
+        <translation>이름이 올바른 UTF-8 텍스트가 아닙니다</translation>
+    </message>
+    <message>
+        <source>copied to the backup folder, but not removed from the receiver (%1)</source>
+        <translation>백업 폴더에 복사했지만 수신기에서 제거하지 못했습니다(%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be read (%2).</source>
+        <translation>스케치를 이동하지 않았습니다: 폴더 %1을(를) 읽을 수 없습니다(%2).</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be created (%2).</source>
+        <translation>스케치를 이동하지 않았습니다: 폴더 %1을(를) 만들 수 없습니다(%2).</translation>
+    </message>
+    <message>
+        <source>There are no sketches to move in %1.</source>
+        <translation>%1에 이동할 스케치가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Sketches moved: %1 of %2</source>
+        <translation>이동한 스케치: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>백업 폴더: %1</translation>
+    </message>
+    <message>
+        <source>Not moved because the move was cancelled: %1</source>
+        <translation>이동이 취소되어 이동하지 않음: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more, listed in the details</source>
+        <translation>... 외 %1개, 자세한 내용에 나열됨</translation>
+    </message>
+    <message>
+        <source>Still on the receiver:</source>
+        <translation>아직 수신기에 있음:</translation>
+    </message>
+    <message>
+        <source>Stopping after the sketch in hand...</source>
+        <translation>현재 스케치 후 중지하는 중...</translation>
+    </message>
+    <message>
+        <source>Looking for sketches in %1...</source>
+        <translation>%1에서 스케치를 찾는 중...</translation>
+    </message>
+    <message>
+        <source>Moving sketch %1 of %2: %3</source>
+        <translation>스케치 %1 / %2 이동 중: %3</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver to answer...</source>
+        <translation>수신기의 응답을 기다리는 중...</translation>
+    </message>
 </context>
 <context>
     <name>SketchReadFailure</name>
@@ -1054,6 +1118,53 @@ testing. Click &quot;Apply&quot; to apply the setting
     <message>
         <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
         <translation>내용이 이 프로그램에서 읽을 수 있는 스케치가 아닙니다. 파일이 손상되었을 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>the copy differs from the original</source>
+        <translation>복사본이 원본과 다릅니다</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>the file is larger than the disk or a limit allows</source>
+        <translation>파일이 디스크나 제한이 허용하는 크기보다 큽니다</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>권한이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>디스크가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>더 이상 존재하지 않습니다</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written (input/output error)</source>
+        <translation>디스크를 읽거나 쓸 수 없습니다(입출력 오류)</translation>
+    </message>
+    <message>
+        <source>the disk is no longer connected</source>
+        <translation>디스크가 더 이상 연결되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>이름이 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there</source>
+        <translation>같은 이름의 파일이 이미 있습니다</translation>
     </message>
 </context>
 </TS>

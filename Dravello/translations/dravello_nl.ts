@@ -119,6 +119,10 @@
         <source>Save As...</source>
         <translation>Opslaan als...</translation>
     </message>
+    <message>
+        <source>Failed to copy file %1: %2</source>
+        <translation>Kan het bestand %1 niet kopiëren: %2</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -1032,6 +1036,66 @@ testen door te gaan. Klik op &quot;Toepassen&quot; om de instelling
         <source>Failed to create folder %1</source>
         <translation>Kan de map %1 niet maken</translation>
     </message>
+    <message>
+        <source>its name is not valid UTF-8 text</source>
+        <translation>de naam is geen geldige UTF-8-tekst</translation>
+    </message>
+    <message>
+        <source>copied to the backup folder, but not removed from the receiver (%1)</source>
+        <translation>naar de back-upmap gekopieerd, maar niet van de ontvanger verwijderd (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be read (%2).</source>
+        <translation>Er zijn geen schetsen verplaatst: de map %1 kan niet worden gelezen (%2).</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be created (%2).</source>
+        <translation>Er zijn geen schetsen verplaatst: de map %1 kan niet worden aangemaakt (%2).</translation>
+    </message>
+    <message>
+        <source>There are no sketches to move in %1.</source>
+        <translation>Er zijn geen schetsen om te verplaatsen in %1.</translation>
+    </message>
+    <message>
+        <source>Sketches moved: %1 of %2</source>
+        <translation>Verplaatste schetsen: %1 van %2</translation>
+    </message>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>Back-upmap: %1</translation>
+    </message>
+    <message>
+        <source>Not moved because the move was cancelled: %1</source>
+        <translation>Niet verplaatst omdat het verplaatsen is geannuleerd: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more, listed in the details</source>
+        <translation>... en nog %1, vermeld in de details</translation>
+    </message>
+    <message>
+        <source>Still on the receiver:</source>
+        <translation>Nog op de ontvanger:</translation>
+    </message>
+    <message>
+        <source>Stopping after the sketch in hand...</source>
+        <translation>Stoppen na de huidige schets...</translation>
+    </message>
+    <message>
+        <source>Looking for sketches in %1...</source>
+        <translation>Schetsen zoeken in %1...</translation>
+    </message>
+    <message>
+        <source>Moving sketch %1 of %2: %3</source>
+        <translation>Schets %1 van %2 verplaatsen: %3</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver to answer...</source>
+        <translation>Wachten tot de ontvanger antwoordt...</translation>
+    </message>
 </context>
 <context>
     <name>SketchReadFailure</name>
@@ -1054,6 +1118,53 @@ testen door te gaan. Klik op &quot;Toepassen&quot; om de instelling
     <message>
         <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
         <translation>De inhoud is geen schets die dit programma kan lezen; het bestand is mogelijk beschadigd.</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>the copy differs from the original</source>
+        <translation>de kopie wijkt af van het origineel</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the file is larger than the disk or a limit allows</source>
+        <translation>het bestand is groter dan de schijf of een limiet toestaat</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>de schijf is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>het is er niet meer</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written (input/output error)</source>
+        <translation>de schijf kon niet worden gelezen of beschreven (invoer-/uitvoerfout)</translation>
+    </message>
+    <message>
+        <source>the disk is no longer connected</source>
+        <translation>de schijf is niet meer aangesloten</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>de naam is te lang</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there</source>
+        <translation>daar staat al een bestand met die naam</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,10 @@
         <source>Save As...</source>
         <translation>Zapisz jako...</translation>
     </message>
+    <message>
+        <source>Failed to copy file %1: %2</source>
+        <translation>Nie można skopiować pliku %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -1032,6 +1036,66 @@ bez testu. Kliknij „Zastosuj”, aby zastosować ustawienie
         <source>Failed to create folder %1</source>
         <translation>Nie można utworzyć folderu %1</translation>
     </message>
+    <message>
+        <source>its name is not valid UTF-8 text</source>
+        <translation>jego nazwa nie jest poprawnym tekstem UTF-8</translation>
+    </message>
+    <message>
+        <source>copied to the backup folder, but not removed from the receiver (%1)</source>
+        <translation>skopiowano do folderu kopii zapasowej, ale nie usunięto z odbiornika (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be read (%2).</source>
+        <translation>Nie przeniesiono żadnych szkiców: nie można odczytać folderu %1 (%2).</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be created (%2).</source>
+        <translation>Nie przeniesiono żadnych szkiców: nie można utworzyć folderu %1 (%2).</translation>
+    </message>
+    <message>
+        <source>There are no sketches to move in %1.</source>
+        <translation>W %1 nie ma szkiców do przeniesienia.</translation>
+    </message>
+    <message>
+        <source>Sketches moved: %1 of %2</source>
+        <translation>Przeniesione szkice: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>Folder kopii zapasowej: %1</translation>
+    </message>
+    <message>
+        <source>Not moved because the move was cancelled: %1</source>
+        <translation>Nie przeniesiono, ponieważ przenoszenie anulowano: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more, listed in the details</source>
+        <translation>... i jeszcze %1, wymienione w szczegółach</translation>
+    </message>
+    <message>
+        <source>Still on the receiver:</source>
+        <translation>Nadal na odbiorniku:</translation>
+    </message>
+    <message>
+        <source>Stopping after the sketch in hand...</source>
+        <translation>Zatrzymywanie po bieżącym szkicu...</translation>
+    </message>
+    <message>
+        <source>Looking for sketches in %1...</source>
+        <translation>Wyszukiwanie szkiców w %1...</translation>
+    </message>
+    <message>
+        <source>Moving sketch %1 of %2: %3</source>
+        <translation>Przenoszenie szkicu %1 z %2: %3</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver to answer...</source>
+        <translation>Oczekiwanie na odpowiedź odbiornika...</translation>
+    </message>
 </context>
 <context>
     <name>SketchReadFailure</name>
@@ -1054,6 +1118,53 @@ bez testu. Kliknij „Zastosuj”, aby zastosować ustawienie
     <message>
         <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
         <translation>Jego zawartość nie jest szkicem, który ten program potrafi odczytać; plik może być uszkodzony.</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>the copy differs from the original</source>
+        <translation>kopia różni się od oryginału</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the file is larger than the disk or a limit allows</source>
+        <translation>plik jest większy, niż pozwala dysk lub limit</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>odmowa dostępu</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>dysk jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>już go nie ma</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written (input/output error)</source>
+        <translation>nie można odczytać dysku ani zapisać na nim (błąd wejścia/wyjścia)</translation>
+    </message>
+    <message>
+        <source>the disk is no longer connected</source>
+        <translation>dysk nie jest już podłączony</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>nazwa jest za długa</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there</source>
+        <translation>jest tam już plik o tej nazwie</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,10 @@
         <source>Save As...</source>
         <translation>Salvar como...</translation>
     </message>
+    <message>
+        <source>Failed to copy file %1: %2</source>
+        <translation>Não foi possível copiar o arquivo %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -1032,6 +1036,66 @@ testar. Clique em &quot;Aplicar&quot; para aplicar a configuração
         <source>Failed to create folder %1</source>
         <translation>Não foi possível criar a pasta %1</translation>
     </message>
+    <message>
+        <source>its name is not valid UTF-8 text</source>
+        <translation>seu nome não é um texto UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>copied to the backup folder, but not removed from the receiver (%1)</source>
+        <translation>copiado para a pasta de backup, mas não removido do receptor (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be read (%2).</source>
+        <translation>Nenhum esboço foi movido: a pasta %1 não pode ser lida (%2).</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be created (%2).</source>
+        <translation>Nenhum esboço foi movido: a pasta %1 não pode ser criada (%2).</translation>
+    </message>
+    <message>
+        <source>There are no sketches to move in %1.</source>
+        <translation>Não há esboços para mover em %1.</translation>
+    </message>
+    <message>
+        <source>Sketches moved: %1 of %2</source>
+        <translation>Esboços movidos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>Pasta de backup: %1</translation>
+    </message>
+    <message>
+        <source>Not moved because the move was cancelled: %1</source>
+        <translation>Não movidos porque a transferência foi cancelada: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more, listed in the details</source>
+        <translation>... e mais %1, listados nos detalhes</translation>
+    </message>
+    <message>
+        <source>Still on the receiver:</source>
+        <translation>Ainda no receptor:</translation>
+    </message>
+    <message>
+        <source>Stopping after the sketch in hand...</source>
+        <translation>Parando após o esboço atual...</translation>
+    </message>
+    <message>
+        <source>Looking for sketches in %1...</source>
+        <translation>Procurando esboços em %1...</translation>
+    </message>
+    <message>
+        <source>Moving sketch %1 of %2: %3</source>
+        <translation>Movendo o esboço %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver to answer...</source>
+        <translation>Aguardando a resposta do receptor...</translation>
+    </message>
 </context>
 <context>
     <name>SketchReadFailure</name>
@@ -1054,6 +1118,53 @@ testar. Clique em &quot;Aplicar&quot; para aplicar a configuração
     <message>
         <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
         <translation>O conteúdo não é um esboço que este programa consiga ler; o arquivo pode estar danificado.</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>the copy differs from the original</source>
+        <translation>a cópia difere do original</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the file is larger than the disk or a limit allows</source>
+        <translation>o arquivo é maior do que o disco ou um limite permite</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>não existe mais</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written (input/output error)</source>
+        <translation>não foi possível ler ou gravar no disco (erro de entrada/saída)</translation>
+    </message>
+    <message>
+        <source>the disk is no longer connected</source>
+        <translation>o disco não está mais conectado</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there</source>
+        <translation>já existe um arquivo com esse nome lá</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,10 @@
         <source>Save As...</source>
         <translation>Сохранить как...</translation>
     </message>
+    <message>
+        <source>Failed to copy file %1: %2</source>
+        <translation>Не удалось скопировать файл %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -1032,6 +1036,66 @@ testing. Click &quot;Apply&quot; to apply the setting
         <source>Failed to create folder %1</source>
         <translation>Не удалось создать папку %1</translation>
     </message>
+    <message>
+        <source>its name is not valid UTF-8 text</source>
+        <translation>его имя не является допустимым текстом UTF-8</translation>
+    </message>
+    <message>
+        <source>copied to the backup folder, but not removed from the receiver (%1)</source>
+        <translation>скопирован в папку резервной копии, но не удален с приемника (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be read (%2).</source>
+        <translation>Эскизы не перемещены: папку %1 не удается прочитать (%2).</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be created (%2).</source>
+        <translation>Эскизы не перемещены: папку %1 не удается создать (%2).</translation>
+    </message>
+    <message>
+        <source>There are no sketches to move in %1.</source>
+        <translation>В %1 нет эскизов для перемещения.</translation>
+    </message>
+    <message>
+        <source>Sketches moved: %1 of %2</source>
+        <translation>Перемещено эскизов: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>Папка резервной копии: %1</translation>
+    </message>
+    <message>
+        <source>Not moved because the move was cancelled: %1</source>
+        <translation>Не перемещено из-за отмены перемещения: %1</translation>
+    </message>
+    <message>
+        <source>... and %1 more, listed in the details</source>
+        <translation>... и еще %1, перечислены в подробностях</translation>
+    </message>
+    <message>
+        <source>Still on the receiver:</source>
+        <translation>Еще на приемнике:</translation>
+    </message>
+    <message>
+        <source>Stopping after the sketch in hand...</source>
+        <translation>Остановка после текущего эскиза...</translation>
+    </message>
+    <message>
+        <source>Looking for sketches in %1...</source>
+        <translation>Поиск эскизов в %1...</translation>
+    </message>
+    <message>
+        <source>Moving sketch %1 of %2: %3</source>
+        <translation>Перемещение эскиза %1 из %2: %3</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver to answer...</source>
+        <translation>Ожидание ответа приемника...</translation>
+    </message>
 </context>
 <context>
     <name>SketchReadFailure</name>
@@ -1054,6 +1118,53 @@ testing. Click &quot;Apply&quot; to apply the setting
     <message>
         <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
         <translation>Его содержимое не является эскизом, который может прочитать эта программа; возможно, файл поврежден.</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>the copy differs from the original</source>
+        <translation>копия отличается от оригинала</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the file is larger than the disk or a limit allows</source>
+        <translation>файл больше, чем допускает диск или ограничение</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ запрещен</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>диск доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>его больше нет</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written (input/output error)</source>
+        <translation>не удалось прочитать диск или записать на него (ошибка ввода-вывода)</translation>
+    </message>
+    <message>
+        <source>the disk is no longer connected</source>
+        <translation>диск больше не подключен</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>имя слишком длинное</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there</source>
+        <translation>там уже есть файл с таким именем</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,10 @@
         <source>Save As...</source>
         <translation>另存为...</translation>
     </message>
+    <message>
+        <source>Failed to copy file %1: %2</source>
+        <translation>无法复制文件 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>InstalledAppsProbe</name>
@@ -1032,6 +1036,66 @@ testing. Click &quot;Apply&quot; to apply the setting
         <source>Failed to create folder %1</source>
         <translation>无法创建文件夹 %1</translation>
     </message>
+    <message>
+        <source>its name is not valid UTF-8 text</source>
+        <translation>其名称不是有效的 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>copied to the backup folder, but not removed from the receiver (%1)</source>
+        <translation>已复制到备份文件夹，但未从接收器中删除（%1）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be read (%2).</source>
+        <translation>未移动任何草图：无法读取文件夹 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>No sketches were moved: the folder %1 cannot be created (%2).</source>
+        <translation>未移动任何草图：无法创建文件夹 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>There are no sketches to move in %1.</source>
+        <translation>%1 中没有可移动的草图。</translation>
+    </message>
+    <message>
+        <source>Sketches moved: %1 of %2</source>
+        <translation>已移动的草图：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Backup folder: %1</source>
+        <translation>备份文件夹：%1</translation>
+    </message>
+    <message>
+        <source>Not moved because the move was cancelled: %1</source>
+        <translation>因移动被取消而未移动：%1</translation>
+    </message>
+    <message>
+        <source>... and %1 more, listed in the details</source>
+        <translation>... 另有 %1 个，列在详细信息中</translation>
+    </message>
+    <message>
+        <source>Still on the receiver:</source>
+        <translation>仍在接收器上：</translation>
+    </message>
+    <message>
+        <source>Stopping after the sketch in hand...</source>
+        <translation>将在当前草图完成后停止...</translation>
+    </message>
+    <message>
+        <source>Looking for sketches in %1...</source>
+        <translation>正在 %1 中查找草图...</translation>
+    </message>
+    <message>
+        <source>Moving sketch %1 of %2: %3</source>
+        <translation>正在移动草图 %1 / %2：%3</translation>
+    </message>
+    <message>
+        <source>Waiting for the receiver to answer...</source>
+        <translation>正在等待接收器响应...</translation>
+    </message>
 </context>
 <context>
     <name>SketchReadFailure</name>
@@ -1054,6 +1118,53 @@ testing. Click &quot;Apply&quot; to apply the setting
     <message>
         <source>Its contents are not a sketch this program can read; the file may be damaged.</source>
         <translation>其内容不是本程序可以读取的草图；文件可能已损坏。</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>the copy differs from the original</source>
+        <translation>副本与原文件不同</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>这不是普通文件</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the file is larger than the disk or a limit allows</source>
+        <translation>文件超过了磁盘或限制所允许的大小</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限被拒绝</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁盘为只读</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>它已不存在</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written (input/output error)</source>
+        <translation>无法读取或写入磁盘（输入/输出错误）</translation>
+    </message>
+    <message>
+        <source>the disk is no longer connected</source>
+        <translation>磁盘已断开连接</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>名称太长</translation>
+    </message>
+    <message>
+        <source>a file of that name is already there</source>
+        <translation>该处已有同名文件</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "FileSizeLimit.h"
 #include "FolderWithoutUnnamedFiles.h"
 #include "ScratchDir.h"
+#include "ServedFolder.h"
 #include "TestFiles.h"
 
 #include <QtTest>
@@ -144,6 +145,38 @@ private slots:
         QVERIFY(copyFileChecked(path("large.wpi"), folder + "/large.wpi"));
         QCOMPARE(namesIn(folder), QStringList{"large.wpi"});
         QCOMPARE(readFile(folder + "/large.wpi"), large);
+    }
+
+    // A disk that changes a byte of what is written to it: the copy fails
+    // its check, says so, and never takes the name; the destination stays
+    // as it was, absent when it was absent.
+    void copyThatDiffersFromItsSourceNeverTakesTheName_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("no file there") << QByteArray();
+        QTest::newRow("10-byte file there") << QByteArray("old sketch");
+    }
+
+    void copyThatDiffersFromItsSourceNeverTakesTheName()
+    {
+        QFETCH(QByteArray, before);
+        testsupport::ServedFolder disk(scratch.path() / "disk");
+        if (!disk.usable())
+            QSKIP("no FUSE mount here (needs /dev/fuse and the right to mount)");
+        disk.changeWrittenBytes(true);
+        const QString stored = QString::fromStdString(disk.backing().string());
+        if (!before.isEmpty())
+            writeFile(stored + "/sketch_001.wpi", before);
+        writeFile(path("sketch_001.wpi"), sketchBytes(5000));
+
+        Pelm::FileError why;
+        const QString destination = QString::fromStdString(disk.path().string()) + "/sketch_001.wpi";
+        QVERIFY(!copyFileChecked(path("sketch_001.wpi"), destination, &why));
+        QCOMPARE(why.code, Pelm::FileError::rejectedByCheck);
+        QCOMPARE(namesIn(stored), before.isEmpty() ? QStringList() : QStringList{"sketch_001.wpi"});
+        if (!before.isEmpty())
+            QCOMPARE(readFile(stored + "/sketch_001.wpi"), before);
+        QCOMPARE(readFile(path("sketch_001.wpi")), sketchBytes(5000));
     }
 
     void copyIntoMissingFolderFails()

@@ -1,6 +1,7 @@
 // Back and Forward over the folders reached in the tree, and the move of the
 // sketches off the receiver from the tree's menu.
 
+#include "ShownMenu.h"
 #include "WindowTestSupport.h"
 
 #include "DirView.h"
@@ -10,16 +11,9 @@
 #include <QPointer>
 
 using windowtest::WindowRig;
+using testsupport::shownMenu;
 
 namespace {
-
-QMenu* shownMenu()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible())
-            return menu;
-    return nullptr;
-}
 
 // A click as the window system delivers it: to the widget's window, at the
 // point of the widget.
@@ -134,6 +128,9 @@ void TestMainWindowNavigation::theReceiversMenuMovesItsSketches()
     disconnect(watch);
     QVERIFY2(!goneMidClick, "the menu was deleted while its entry ran");
     QTRY_VERIFY(!menu || !menu->isVisible());
+    // The question, and the summary once the move has ended.
+    const int prompts = !folderChosen ? 0 : moved ? 2 : 1;
+    QTRY_COMPARE(rig.environment.prompt.requests.size(), prompts);
 
     // Offered again afterwards; Escape closes it unused.
     menu = openMenu();
@@ -141,7 +138,7 @@ void TestMainWindowNavigation::theReceiversMenuMovesItsSketches()
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu || !menu->isVisible());
 
-    QCOMPARE(rig.environment.prompt.requests.size(), folderChosen ? 1 : 0);
+    QCOMPARE(rig.environment.prompt.requests.size(), prompts);
     const QStringList backups = QDir(destination).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(QDir(sketches).entryList(QDir::Files).isEmpty(), moved);
     if (moved) {

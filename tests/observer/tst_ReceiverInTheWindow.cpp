@@ -9,6 +9,7 @@
 #include "ManagerForTests.h"
 #include "PreviewThumbnailList.h"
 #include "SettingsDlg.h"
+#include "ShownMenu.h"
 #include "TimedWait.h"
 #include "UdevVolumeBackend.h"
 
@@ -27,19 +28,12 @@
 
 using dialogtest::ReceiverRig;
 using dialogtest::whenModal;
+using testsupport::shownMenu;
 
 namespace {
 
 constexpr std::uint8_t ChargerStateCommand = 0x0E;
 constexpr int AnnouncedMs = 5000; // the settle time of the window's observer is a timed wait, instant here
-
-QMenu* shownMenu()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible())
-            return menu;
-    return nullptr;
-}
 
 } // namespace
 

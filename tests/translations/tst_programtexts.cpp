@@ -53,7 +53,7 @@ ShownTexts shownTexts(windowtest::WindowRig& rig)
     const QString destination = QString::fromStdString(scratch.path().string());
     rig.environment.prompt.clear();
     rig.environment.prompt.answers = {QMessageBox::Cancel};
-    moveSketchesOffReceiver(nullptr, QDir(rig.documents()), destination, kMoveTime);
+    SketchMover(nullptr).start(QDir(rig.documents()), destination, kMoveTime);
     shown.question = rig.environment.prompt.texts().value(0);
     shown.backupFolder = backupFolderPath(destination, kMoveTime);
 

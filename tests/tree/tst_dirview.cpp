@@ -1,5 +1,6 @@
 #include "DirView.h"
 #include "FolderCommands.h"
+#include "ShownMenu.h"
 #include "SketchDrag.h"
 #include "SketchTestSupport.h"
 #include "TestFiles.h"
@@ -16,20 +17,13 @@
 using testsupport::makeFolder;
 using testsupport::readFile;
 using testsupport::writeFile;
+using testsupport::shownMenu;
 
 namespace {
 
 std::unique_ptr<QMimeData> sketchDrag(const QString& path)
 {
     return std::unique_ptr<QMimeData>(newSketchDragData(path));
-}
-
-QMenu* shownMenu()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible())
-            return menu;
-    return nullptr;
 }
 
 // Drag events need a drag in progress to pass the application: the tests
@@ -406,7 +400,7 @@ private slots:
         QVERIFY(!dragOnto(folder("src/a.wpi"), "dst"));
         QCOMPARE(env->prompt.texts(),
                  QStringList({"Are you sure you want to overwrite file   a.wpi?",
-                              "Failed to copy file " + folder("src/a.wpi")}));
+                              "Failed to copy file " + folder("src/a.wpi") + ": it is no longer there"}));
         QCOMPARE(env->prompt.requests.last().icon, QMessageBox::Warning);
         QCOMPARE(readFile(folder("dst/a.wpi")), QByteArray("older sketch"));
     }

@@ -1,5 +1,6 @@
 #include "FilePrompts.h"
 
+#include "FileErrorText.h"
 #include "UserPrompt.h"
 
 #include <QCoreApplication>
@@ -36,11 +37,8 @@ ChangedFileAnswer askAboutFileChangedOnDisk(QWidget* parent, const QString& file
     }
 }
 
-void warnCopyFailed(QWidget* parent, const QStringList& sources)
+void warnCopyFailed(QWidget* parent, const QString& source, const Pelm::FileError& why)
 {
-    QStringList lines;
-    for (const QString& source : sources)
-        lines << QCoreApplication::translate("FilePrompts", "Failed to copy file %1")
-                     .arg(QDir::toNativeSeparators(source));
-    warnUser(parent, lines.join(QLatin1Char('\n')));
+    warnUser(parent, QCoreApplication::translate("FilePrompts", "Failed to copy file %1: %2")
+                         .arg(QDir::toNativeSeparators(source), fileErrorText(why)));
 }

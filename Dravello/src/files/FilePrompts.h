@@ -3,8 +3,9 @@
 
 // The questions and warnings of the commands on sketch files.
 
+#include "FileError.h"
+
 #include <QString>
-#include <QStringList>
 
 class QWidget;
 
@@ -20,7 +21,7 @@ enum class ChangedFileAnswer { Overwrite, SaveUnderAnotherName, Cancel };
 // "Save As..." and QMessageBox::Cancel, the default.
 ChangedFileAnswer askAboutFileChangedOnDisk(QWidget* parent, const QString& file);
 
-// Warns that the files could not be copied: one line per file.
-void warnCopyFailed(QWidget* parent, const QStringList& sources);
+// Warns that the file could not be copied, and why.
+void warnCopyFailed(QWidget* parent, const QString& source, const Pelm::FileError& why);
 
 #endif

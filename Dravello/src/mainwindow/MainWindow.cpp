@@ -8,6 +8,7 @@
 #include "LayerManager.h"
 #include "MailClient.h"
 #include "PreviewThumbnailList.h"
+#include "SketchMover.h"
 #include "SketchOpener.h"
 #include "WaitCursor.h"
 
@@ -33,6 +34,7 @@ MainWindow::MainWindow()
     , m_settings(ApplSettings::instance())
     , m_mailer(&desktopMailClient())
     , m_opener(std::make_unique<SketchOpener>())
+    , m_sketchMover(new SketchMover(this))
 {
     // The window's pictures and style sheets live in the static core library.
     registerCompiledResources();
@@ -158,6 +160,7 @@ void MainWindow::connectBrowserAndEditor()
     connect(tree, &DirView::navigationEvent, this, &MainWindow::directoryNewEntrySlot);
     connect(tree, &DirView::moveFromUsbToSelectedFolderSgnl, this,
             &MainWindow::moveFromUsbToSelectedFolderSlot);
+    connect(m_sketchMover, &SketchMover::moved, thumbnails, [thumbnails] { thumbnails->reloadSameFolder(false); });
     connect(thumbnails, &PreviewThumbnailList::setFilesProgressBarRangeSignal, this,
             &MainWindow::setFilesProgressBarRange);
     connect(thumbnails, &PreviewThumbnailList::setFilesProgressBarValueSignal, this,

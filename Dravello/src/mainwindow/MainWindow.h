@@ -29,6 +29,7 @@ class QProgressBar;
 class QTimer;
 class QToolButton;
 class ScrivetDeviceObserver;
+class SketchMover;
 class SketchOpener;
 class WaitCursor;
 
@@ -222,6 +223,8 @@ private:
     // The file of the sketch the editor showed last: the editor goes back
     // to it when the next one cannot be read.
     QString m_shownSketchPath;
+    // Moves the receiver's sketches off the GUI thread; a child of the window.
+    SketchMover* m_sketchMover;
     // Shown while a sketch opens.
     std::unique_ptr<WaitCursor> m_openingCursor;
     // The sketch opening was saved under another name: the editor's title

@@ -7,7 +7,6 @@
 
 #include "DirView.h"
 #include "FolderCommands.h"
-#include "PreviewThumbnailList.h"
 #include "SketchMover.h"
 
 void MainWindow::directoryNewEntrySlot(QDir dir)
@@ -45,6 +44,5 @@ void MainWindow::On_FolderOpen_Clicked()
 
 void MainWindow::moveFromUsbToSelectedFolderSlot(QDir source)
 {
-    if (moveSketchesOffReceiver(this, source, chooseDestinationFolder(this)))
-        ui->m_pieces_list->reloadSameFolder(false);
+    m_sketchMover->start(source, chooseDestinationFolder(this));
 }

@@ -623,8 +623,9 @@ void PreviewThumbnailList::copyFileSlot()
         return;
     if (QFileInfo::exists(destination) && !userConfirmsOverwrite(this, destination))
         return;
-    if (!copyFileChecked(source, destination))
-        warnCopyFailed(this, {source});
+    Pelm::FileError why;
+    if (!copyFileChecked(source, destination, &why))
+        warnCopyFailed(this, source, why);
 }
 
 void PreviewThumbnailList::renameFileSlot()

@@ -199,8 +199,9 @@ void DirView::copyDroppedSketch(const QString& source, const QDir& folder, QDrop
         return;
     }
     // The existing file is replaced only by a complete copy.
-    if (!copyFileChecked(source, destination)) {
-        warnCopyFailed(this, {source});
+    Pelm::FileError why;
+    if (!copyFileChecked(source, destination, &why)) {
+        warnCopyFailed(this, source, why);
         event->ignore();
         return;
     }

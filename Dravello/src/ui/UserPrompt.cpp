@@ -23,6 +23,8 @@ public:
         for (auto text = request.buttonTexts.cbegin(); text != request.buttonTexts.cend(); ++text)
             if (QAbstractButton* button = box.button(text.key()))
                 button->setText(text.value());
+        if (!request.details.isEmpty())
+            box.setDetailedText(request.details);
         return static_cast<QMessageBox::StandardButton>(box.exec());
     }
 };

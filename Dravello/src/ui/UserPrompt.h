@@ -19,6 +19,8 @@ struct PromptRequest {
     QWidget* parent = nullptr;
     QString title;
     QString text;
+    // Shown on request below the text (a long list); none when empty.
+    QString details;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     // Texts shown on standard buttons in place of their own.

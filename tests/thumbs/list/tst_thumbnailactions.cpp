@@ -273,7 +273,8 @@ private slots:
             const testsupport::FileSizeLimit fullDisk(64);
             clickMenuEntry("a.wpi", "&Copy to...");
         }
-        QCOMPARE(prompt().texts(), QStringList("Failed to copy file " + folder->filePath("a.wpi")));
+        QCOMPARE(prompt().texts(), QStringList("Failed to copy file " + folder->filePath("a.wpi")
+                                               + ": the file is larger than the disk or a limit allows"));
         QCOMPARE(prompt().requests.first().icon, QMessageBox::Warning);
         QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
         QCOMPARE(bytesOf(folder->filePath("a.wpi")), sketch);
