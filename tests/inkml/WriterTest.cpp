@@ -1,9 +1,9 @@
-#include "AlteringFolder.h"
 #include "DocumentReader.h"
 #include "DocumentSerializer.h"
 #include "FifoWatchdog.h"
 #include "InkFiles.h"
 #include "ScratchDir.h"
+#include "ServedFolder.h"
 #include "StringConverter.h"
 
 #include <gtest/gtest.h>
@@ -372,14 +372,13 @@ TEST_F(FailedSave, DocumentBeyondTheReaderLimitsIsNotWritten)
 // here the disk changes the first byte written.
 TEST_F(FailedSave, FileThatDoesNotReadBackNeverReplacesTheOldOne)
 {
-    const std::filesystem::path backing = dir.path() / "backing";
-    const std::filesystem::path served = dir.path() / "served";
-    std::filesystem::create_directories(backing);
-    std::filesystem::create_directories(served);
-    inktest::writeText((backing / "sketch.inkml").string(), "previous sketch");
-    testsupport::AlteringFolder altering(backing, served);
-    if (!altering.mounted())
+    testsupport::ServedFolder disk(dir.path() / "disk");
+    if (!disk.usable())
         GTEST_SKIP() << "no FUSE mount here (needs /dev/fuse and the right to mount)";
+    const std::filesystem::path backing = disk.backing();
+    const std::filesystem::path served = disk.path();
+    inktest::writeText((backing / "sketch.inkml").string(), "previous sketch");
+    disk.changeWrittenBytes(true);
 
     DocumentSerializer serializer(document);
     EXPECT_FALSE(serializer.Serialize((served / "sketch.inkml").c_str(), definitions));

@@ -3,7 +3,7 @@
 
 #include "WindowTestSupport.h"
 
-#include "AlteringFolder.h"
+#include "ServedFolder.h"
 #include "AngleUnits.h"
 #include "Document.h"
 #include "DocumentMetadataKeeper.h"
@@ -371,14 +371,14 @@ void TestMainWindowFiles::failedSaveSaysWhy()
     QFETCH(QString, reason);
     WindowRig rig;
     QVERIFY(rig.start());
-    const QString backing = rig.documents() + "/backing";
-    const QString served = rig.documents() + "/served";
-    QVERIFY(QDir().mkpath(backing) && QDir().mkpath(served));
+    testsupport::ServedFolder disk((rig.documents() + "/disk").toStdString());
+    if (!tooLarge && !disk.usable())
+        QSKIP("no FUSE mount here (needs /dev/fuse and the right to mount)");
+    const QString backing = QString::fromStdString(disk.backing().string());
+    const QString served = QString::fromStdString(disk.path().string());
     const QByteArray previous = contents(rig.sketch("b.hlv"));
     QVERIFY(QFile::copy(rig.sketch("b.hlv"), backing + "/x.hlv"));
-    testsupport::AlteringFolder altering(backing.toStdString(), served.toStdString());
-    if (!tooLarge && !altering.mounted())
-        QSKIP("no FUSE mount here (needs /dev/fuse and the right to mount)");
+    disk.changeWrittenBytes(true);
 
     if (tooLarge) {
         MetadataPtr merged(new DocumentMetaData(served + "/x.hlv"));
