@@ -5,6 +5,7 @@
 #include "DocumentGraphicModel.h"
 #include "DocumentMetaData.h"
 #include "ExportProgress.h"
+#include "ExportTarget.h"
 #include "AtomicFile.h"
 #include "FixedPaths.h"
 #include "HandOffFolder.h"
@@ -82,18 +83,6 @@ std::unique_ptr<DocumentGraphicModel> writtenSceneOf(const MetadataPtr& sketch)
 {
     const DocumentMetaData* record = sketch.GetData();
     return record ? inkSceneOf(*record) : nullptr;
-}
-
-// The path of the last application in the list whose bundle name contains
-// the keyword (case-insensitive); empty when none does.
-QString lastApplicationMatching(const QList<ApplicationDescriptor>& applications,
-                                const QString& keyword)
-{
-    QString path;
-    for (const ApplicationDescriptor& application : applications)
-        if (application.bundleName.contains(keyword, Qt::CaseInsensitive))
-            path = application.bundlePath;
-    return path;
 }
 
 void reportNoHandOffFolder()
@@ -232,26 +221,25 @@ bool ExportFormats::SaveMetaDataToFile(MetadataPtr sketch, QString& path)
 
 bool ExportFormats::AdobeIllustartorExport(MetadataPtr sketch)
 {
-    return handOffInkFile(sketch, QStringLiteral("illustrator"), QStringLiteral("Adobe Illustrator"));
+    return handOffInkFile(sketch, ExportTarget::Illustrator);
 }
 
 bool ExportFormats::AliasSketchExport(MetadataPtr sketch)
 {
-    return handOffInkFile(sketch, QStringLiteral("designer"),
-                          QStringLiteral("Autodesk SketchBook Designer"));
+    return handOffInkFile(sketch, ExportTarget::SketchBookDesigner);
 }
 
 bool ExportFormats::SBPExport(MetadataPtr sketch)
 {
-    return handOffInkFile(sketch, QStringLiteral("pro"), QStringLiteral("Autodesk SketchBook Pro"));
+    return handOffInkFile(sketch, ExportTarget::SketchBookPro);
 }
 
-bool ExportFormats::handOffInkFile(MetadataPtr sketch, const QString& keyword,
-                                   const QString& application)
+bool ExportFormats::handOffInkFile(MetadataPtr sketch, ExportTarget target)
 {
     if (!sketch.GetData())
         return false;
-    const QString applicationPath = lastApplicationMatching(m_services.applications(), keyword);
+    const QString application = QString::fromLatin1(handOffApplication(target)->name);
+    const QString applicationPath = lastApplicationFor(target, m_services.applications());
     if (applicationPath.isEmpty()) {
         tellUser(tr("%1 is not installed.").arg(application));
         return false;

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 
+enum class ExportTarget;
 class DocumentGraphicModel;
 class QGraphicsScene;
 class QPrinter;
@@ -66,9 +67,8 @@ public:
     bool WriteTempPicsDirectory(QString folder);
 
 private:
-    // The hand-off to the last installed application whose bundle name
-    // contains `keyword`; `application` names it to the user.
-    bool handOffInkFile(MetadataPtr sketch, const QString& keyword, const QString& application);
+    // The hand-off to the last installed application of the target.
+    bool handOffInkFile(MetadataPtr sketch, ExportTarget target);
 
     ExportServices m_services;
 };
