@@ -2,6 +2,7 @@
 #define DRAVELLO_EXPORT_EXPORTFORMATS_H
 
 #include "ExportServices.h"
+#include "FileError.h"
 #include "MetadataPtr.h"
 
 #include <QCoreApplication>
@@ -63,8 +64,9 @@ public:
     // Hands the paper and every layer as PNG pictures to the Photoshop
     // loader script.
     bool AdobePhotoshopExport(MetadataPtr sketch);
-    // Records the picture folder for the loader script in ~/temppics.adob.
-    bool WriteTempPicsDirectory(QString folder);
+    // Records the picture folder for the loader script in ~/temppics.adob;
+    // why that failed goes to *why when given.
+    bool WriteTempPicsDirectory(QString folder, Pelm::FileError* why = nullptr);
 
 private:
     // The hand-off to the last installed application of the target.

@@ -8,6 +8,7 @@
 #include "ApplSettings.h"
 #include "DirView.h"
 #include "DocumentGraphicModel.h"
+#include "FileErrorText.h"
 #include "FilePrompts.h"
 #include "InkMLDefinitions.h"
 #include "LayerManager.h"
@@ -67,7 +68,8 @@ MetadataPtr readBack(const QString& path, const DocumentMetaData& source)
     return MetadataPtr(saved);
 }
 
-// With the reason where it is the writer's own, not the file system's.
+// With the reason: the writer's own in its words, the file system's as it
+// gives it.
 void warnUnableToSave(QWidget* parent, const Pelm::FileError& why)
 {
     QString text = QObject::tr("Unable to save file");
@@ -76,6 +78,8 @@ void warnUnableToSave(QWidget* parent, const Pelm::FileError& why)
                                    "file on disk is as it was.");
     else if (why.code == Pelm::FileError::beyondReaderLimits)
         text += '\n' + QObject::tr("The sketch is too large to be saved as a file that can be opened again.");
+    else
+        text = withFileErrorReason(text, why);
     PromptRequest request = PromptRequest::message(QMessageBox::Warning, text);
     request.parent = parent;
     askUser(request);
