@@ -6,13 +6,9 @@
 
 namespace {
 
-ApplicationDescriptor installed(const QString& name, const QString& path = QString())
+ApplicationDescriptor installed(const char* name, const char* path = "")
 {
-    ApplicationDescriptor application;
-    application.bundleName = name;
-    application.version = "2.0";
-    application.bundlePath = path;
-    return application;
+    return {name, "2.0", path, {}};
 }
 
 } // namespace
