@@ -28,6 +28,8 @@ ExportTarget exportTargetOf(const QString& applicationName);
 
 // The bundle path of the last application in the list whose name contains
 // the target's keyword, ignoring case; empty when none does (always for None).
+// Not the entry's own rule: "Illustrator Pro" has an Illustrator entry, yet
+// the SketchBook Pro hand-off may start it.
 QString lastApplicationFor(ExportTarget target, const QList<ApplicationDescriptor>& applications);
 
 // An "&Export to" entry: "&", the application's name, a blank and its version.
