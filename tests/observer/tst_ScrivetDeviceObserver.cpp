@@ -51,6 +51,7 @@ private slots:
     void announcesTheReceiverAfterTheSettleTimeWithTheInitialisationOnTheWire();
     void theSettleTimeIsNeverCutShort();
     void removalDuringTheSettleTimeGivesOnlyTheUnplug();
+    void aRemovalIsHandledWhileTheAnnouncementsHandlerWaits();
     void initialisationSurvivesAReceiverThatFails_data();
     void initialisationSurvivesAReceiverThatFails();
     void aSecondDeviceRestartsTheSettleTime();
@@ -163,6 +164,24 @@ void TestScrivetDeviceObserver::removalDuringTheSettleTimeGivesOnlyTheUnplug()
     QTest::qWait(1200); // past the settle time
     QCOMPARE(log->entries, QStringList{"unplug"});
     QVERIFY(completedWrites(*receiver) == std::vector<Bytes>{ReportModeTwo});
+}
+
+// A handler of the announcement may run an event loop (a message box does):
+// meanwhile the device thread still lets go of a receiver that is removed.
+void TestScrivetDeviceObserver::aRemovalIsHandledWhileTheAnnouncementsHandlerWaits()
+{
+    start(20);
+    const auto id = plug(receiver);
+    bool handled = false;
+    bool removedMeanwhile = false;
+    connect(observer.get(), &ScrivetDeviceObserver::HIDDevicePlugSgnl, this, [&] {
+        hid->unplug(id);
+        removedMeanwhile = QTest::qWaitFor([&] { return log->entries.contains("unplug"); }, 2000);
+        handled = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(handled, 5000);
+    QVERIFY(removedMeanwhile);
+    QVERIFY(!observer->isReady());
 }
 
 void TestScrivetDeviceObserver::initialisationSurvivesAReceiverThatFails_data()

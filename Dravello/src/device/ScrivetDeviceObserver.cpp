@@ -7,7 +7,7 @@
 
 namespace {
 
-using Guard = std::lock_guard<std::recursive_mutex>;
+using Guard = std::lock_guard<std::mutex>;
 
 } // namespace
 
@@ -26,10 +26,12 @@ void ScrivetDeviceObserver::handleDeviceInserted(Device* device)
 
 void ScrivetDeviceObserver::handleDeviceRemoved(Device*)
 {
-    const Guard guard(m_lock);
-    m_ready = false;
-    m_device = nullptr;
-    stopSettleTimer();
+    {
+        const Guard guard(m_lock);
+        m_ready = false;
+        m_device = nullptr;
+        stopSettleTimer();
+    }
     emit HIDDeviceUnplugSgnl(QStringLiteral("ScrivetDeviceObserver::handleDeviceRemoved"));
 }
 
@@ -74,10 +76,7 @@ bool ScrivetDeviceObserver::restorePressureThresholdFactory()
 
 bool ScrivetDeviceObserver::getFirmwareVersion(std::string& version)
 {
-    const Guard guard(m_lock);
-    return m_ready && withDevice([&](ProtocolHandler& protocol) {
-               return protocol.getFirmwareVersion(version);
-           });
+    return withDevice([&](ProtocolHandler& protocol) { return protocol.getFirmwareVersion(version); });
 }
 
 QString ScrivetDeviceObserver::getBatteryStatus(ProtocolHandler::ChargerState& state)
@@ -137,23 +136,26 @@ QString ScrivetDeviceObserver::ChargerStateToString(ProtocolHandler::ChargerStat
 
 void ScrivetDeviceObserver::initDeviceAfterTimeout()
 {
-    const Guard guard(m_lock);
-    if (!m_ready)
-        return;
-    m_device->setReportMode();
-    ProtocolHandler protocol(m_device);
+    bool lastErrorRead = false;
     ProtocolHandler::ePELM_EVENTS_ENUM event{};
-    if (protocol.getLastError(event))
+    {
+        const Guard guard(m_lock);
+        if (!m_ready)
+            return;
+        m_device->setReportMode();
+        ProtocolHandler protocol(m_device);
+        lastErrorRead = protocol.getLastError(event);
+        protocol.resetLastError();
+        protocol.unlockOnlineMode();
+    }
+    if (lastErrorRead)
         emit sendLastErrorMsgSgnl(eventEnum2Str(event));
-    protocol.resetLastError();
-    protocol.unlockOnlineMode();
     emit HIDDevicePlugSgnl(QStringLiteral("ScrivetDeviceObserver::handleDeviceInsertedSlot()"));
 }
 
 void ScrivetDeviceObserver::timerTick()
 {
-    const Guard guard(m_lock);
-    if (!m_ready)
+    if (!isReady())
         return;
     qDebug() << "ScrivetDeviceObserver :: timerTick";
     m_settleWait.cancel();
