@@ -22,6 +22,7 @@ void ScrivetDeviceObserver::handleDeviceInserted(Device* device)
     startSettleTimer();
     m_ready = true;
     m_device = device;
+    ++m_insertions;
 }
 
 void ScrivetDeviceObserver::handleDeviceRemoved(Device*)
@@ -136,20 +137,29 @@ QString ScrivetDeviceObserver::ChargerStateToString(ProtocolHandler::ChargerStat
 
 void ScrivetDeviceObserver::initDeviceAfterTimeout()
 {
+    unsigned insertion = 0;
     bool lastErrorRead = false;
     ProtocolHandler::ePELM_EVENTS_ENUM event{};
     {
         const Guard guard(m_lock);
         if (!m_ready)
             return;
+        insertion = m_insertions;
         m_device->setReportMode();
-        ProtocolHandler protocol(m_device);
-        lastErrorRead = protocol.getLastError(event);
-        protocol.resetLastError();
-        protocol.unlockOnlineMode();
+        lastErrorRead = ProtocolHandler(m_device).getLastError(event);
     }
     if (lastErrorRead)
         emit sendLastErrorMsgSgnl(eventEnum2Str(event));
+    {
+        // The handlers may have run an event loop, in which the receiver
+        // went (its unplug already told) or another came.
+        const Guard guard(m_lock);
+        if (!m_ready || m_insertions != insertion)
+            return;
+        ProtocolHandler protocol(m_device);
+        protocol.resetLastError();
+        protocol.unlockOnlineMode();
+    }
     emit HIDDevicePlugSgnl(QStringLiteral("ScrivetDeviceObserver::handleDeviceInsertedSlot()"));
 }
 

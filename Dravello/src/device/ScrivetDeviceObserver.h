@@ -76,6 +76,9 @@ private:
     QString m_mountPath;
     Device* m_device = nullptr; // guarded by m_lock
     bool m_ready = false;       // guarded by m_lock
+    // Counts the insertions, so that a set-up knows its receiver is the
+    // one still present after an event loop ran; guarded by m_lock.
+    unsigned m_insertions = 0;
     TimedWait m_settleWait;     // GUI thread only
     // Held while the receiver is used, never while a signal is emitted:
     // handlers may run an event loop in which commands take it, and the
