@@ -21,11 +21,12 @@
 #include <QColor>
 #include <QDomDocument>
 #include <QHash>
-#include <QMutex>
 #include <QSet>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+
+#include <mutex>
 
 class ApplSettings : public Singleton<ApplSettings> {
 public:
@@ -138,7 +139,7 @@ private:
     QSet<QString> m_loggedMessages;
 
     // Guards every member but the paper table, which is fixed at construction.
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
 };
 
 #endif
