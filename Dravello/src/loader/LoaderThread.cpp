@@ -87,6 +87,7 @@ class LoaderThread::RangeReading {
 public:
     RangeReading(LoaderThread& loader, const Pass& pass)
         : m_loader(loader),
+          m_files(pass.files),
           m_iconSize(pass.iconSize),
           m_end(pass.from + pass.count),
           m_window(readerCount() * kRecordsAheadPerReader),
@@ -152,10 +153,12 @@ private:
                     return;
                 index = m_nextToRead++;
             }
-            const std::size_t cost = readingCost(m_loader.fileSize(index));
+            // Indexes beyond the listing give no record.
+            const QString path = m_files.value(index);
+            const std::size_t cost = readingCost(path.isEmpty() ? 0 : QFileInfo(path).size());
             if (!m_budget.claim(cost))
                 return;
-            std::unique_ptr<DocumentMetaData> record = m_loader.readFile(index, m_iconSize);
+            std::unique_ptr<DocumentMetaData> record = m_loader.readFile(path, m_iconSize);
             m_budget.release(cost);
             {
                 std::lock_guard<std::mutex> lock(m_lock);
@@ -168,6 +171,7 @@ private:
     }
 
     LoaderThread& m_loader;
+    const QStringList m_files;
     const ThumbnailIconSize m_iconSize;
     const unsigned m_end;
     const unsigned m_window;
@@ -212,27 +216,41 @@ LoaderThread::~LoaderThread()
 void LoaderThread::setFileExtentionsList(const QString& extensions)
 {
     const QStringList filters = extensions.split(QLatin1Char(' '), Qt::KeepEmptyParts);
-    std::lock_guard<std::mutex> range(m_rangeMutex);
+    std::lock_guard<std::mutex> request(m_requestMutex);
     m_nameFilters = filters;
 }
 
-void LoaderThread::loadDirectoryFilesByRange(const QDir& folder, unsigned from, unsigned to, bool)
+quint64 LoaderThread::loadDirectoryFilesByRange(const QDir& folder, unsigned from, unsigned to, bool)
+{
+    return request(folder, from, to, nullptr);
+}
+
+quint64 LoaderThread::loadListedFiles(const QDir& folder, const QStringList& files, unsigned from,
+                                      unsigned to)
+{
+    return request(folder, from, to, &files);
+}
+
+quint64 LoaderThread::request(const QDir& folder, unsigned from, unsigned to, const QStringList* listing)
 {
     bool restarted = false;
+    quint64 tag = 0;
     {
         std::lock_guard<std::mutex> request(m_requestMutex);
         const bool sameFolder = folder.canonicalPath() == m_folder.canonicalPath();
-        // Before the file list is touched, so that the pass lets go of it at once.
         restarted = sameFolder || m_running;
         if (restarted)
             abortPreviousLoadingOperation();
         if (!sameFolder)
             m_folder = folder;
+        if (listing)
+            m_files = *listing;
         // A folder that had no sketch files may have got some since.
-        if (!sameFolder || !hasFiles())
+        else if (!sameFolder || m_files.isEmpty())
             resetInternalData();
         m_from = from;
         m_count = to > from ? to - from : 0;
+        tag = ++m_tag;
         if (!m_running) {
             waitForRunEnd();
             m_running = true;
@@ -241,6 +259,7 @@ void LoaderThread::loadDirectoryFilesByRange(const QDir& folder, unsigned from, 
     }
     if (restarted)
         emit filesCountSignal(0);
+    return tag;
 }
 
 void LoaderThread::updateFilesList()
@@ -268,16 +287,7 @@ void LoaderThread::abortPreviousLoadingOperation()
 
 void LoaderThread::resetInternalData()
 {
-    const QString folder = m_folder.absolutePath();
-    std::lock_guard<std::mutex> range(m_rangeMutex);
-    const QStringList paths = getDirContent(folder, kSketchFiles, m_nameFilters);
-    m_files.assign(paths.cbegin(), paths.cend());
-}
-
-bool LoaderThread::hasFiles()
-{
-    std::lock_guard<std::mutex> range(m_rangeMutex);
-    return !m_files.empty();
+    m_files = getDirContent(m_folder.absolutePath(), kSketchFiles, m_nameFilters);
 }
 
 void LoaderThread::waitForRunEnd()
@@ -305,7 +315,7 @@ void LoaderThread::runPasses()
         // listing that request leaves.
         if (!QFileInfo(pass.folder).isDir() && !nextRequest(pass, WhenIdle::Wait))
             return;
-        if (!hasFiles()) {
+        if (pass.files.isEmpty()) {
             emit filesCountSignal(0);
             emit clearThumbnailListWidgetSignal();
             if (!nextRequest(pass, WhenIdle::End))
@@ -340,7 +350,7 @@ bool LoaderThread::nextRequest(Pass& pass, WhenIdle idle)
 
 LoaderThread::Pass LoaderThread::pendingPass() const
 {
-    return Pass{m_folder.absolutePath(), m_from, m_count, m_iconSize};
+    return Pass{m_folder.absolutePath(), m_files, m_from, m_count, m_iconSize, m_tag};
 }
 
 // Records of a stopped pass are dropped, never handed over.
@@ -355,19 +365,17 @@ void LoaderThread::loadRange(const Pass& pass)
             return;
         const unsigned index = pass.from + i;
         if (record)
-            emit fileDocumentMetaDataReady(record.release(), index);
+            emit fileDocumentMetaDataReady(record.release(), index, pass.tag);
         else
-            emit fileNotLoadedSignal(index);
+            emit fileNotLoadedSignal(index, pass.tag);
     }
     reportEndOfPass(pass);
 }
 
-// Indexes beyond the listing, empty paths and files gone from the disk give
-// no record.
-std::unique_ptr<DocumentMetaData> LoaderThread::readFile(unsigned index,
+// Empty paths and files gone from the disk give no record.
+std::unique_ptr<DocumentMetaData> LoaderThread::readFile(const QString& path,
                                                         const ThumbnailIconSize& iconSize)
 {
-    const QString path = fileAt(index);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return nullptr;
     auto record = std::make_unique<DocumentMetaData>(QDir::toNativeSeparators(path));
@@ -389,12 +397,6 @@ std::unique_ptr<DocumentMetaData> LoaderThread::readFile(unsigned index,
     return record;
 }
 
-qint64 LoaderThread::fileSize(unsigned index)
-{
-    const QString path = fileAt(index);
-    return path.isEmpty() ? 0 : QFileInfo(path).size();
-}
-
 // From here until endLoad() an abort reaches the record; false when the
 // pass was stopped before.
 bool LoaderThread::beginLoad(DocumentMetaData* record)
@@ -412,21 +414,10 @@ void LoaderThread::endLoad(DocumentMetaData* record)
     m_recordsBeingRead.erase(std::find(m_recordsBeingRead.begin(), m_recordsBeingRead.end(), record));
 }
 
-QString LoaderThread::fileAt(unsigned index)
-{
-    std::lock_guard<std::mutex> range(m_rangeMutex);
-    return index < m_files.size() ? m_files[index] : QString();
-}
-
 void LoaderThread::reportEndOfPass(const Pass& pass)
 {
     const unsigned end = pass.from + pass.count;
-    std::size_t total = 0;
-    {
-        std::lock_guard<std::mutex> range(m_rangeMutex);
-        total = m_files.size();
-    }
-    if (end == total)
+    if (end == static_cast<unsigned>(pass.files.size()))
         emit loadFilesFinishedSgnl();
     else
         emit filesLoadProgressChunkDone(pass.count, end);

@@ -33,12 +33,14 @@ QStringList getDirContent(const QString& folder, QDir::Filters filters,
 // Reads one range of a folder's sketch files at a time on its own thread and
 // hands every record that loaded to its receiver by fileDocumentMetaDataReady
 // (queued across the threads), in index order; the receiver owns the record
-// from then on. The files of a range are read by a few helper threads at
-// once, as many as a memory budget for the reads allows (estimated from the
-// files' sizes; a large file is read alone), which also draw each record's
-// thumbnail and icon pictures. A record is handed over with its pictures and
-// its document's annotations and loaded flag; its ink is dropped once the
-// pictures are drawn.
+// from then on. Every request starts a pass with a tag of its own, which
+// each record and report of the pass carries, so that a receiver knows a
+// record of a pass it has left behind. The files of a range are read by a
+// few helper threads at once, as many as a memory budget for the reads
+// allows (estimated from the files' sizes; a large file is read alone),
+// which also draw each record's thumbnail and icon pictures. A record is
+// handed over with its pictures and its document's annotations and loaded
+// flag; its ink is dropped once the pictures are drawn.
 //
 // A new request stops the running pass: the file being read is aborted and
 // the records of a stopped pass are deleted, never handed over. Requests,
@@ -56,19 +58,23 @@ public:
     // space, empty parts kept.
     void setFileExtentionsList(const QString& extensions);
     // Loads the files [from, to) of the folder's listing; another folder is
-    // listed first. The last argument is not used.
-    void loadDirectoryFilesByRange(const QDir& folder, unsigned from, unsigned to, bool);
-    // Lists the current folder again; the range stays.
+    // listed first. The last argument is not used. Returns the pass's tag.
+    quint64 loadDirectoryFilesByRange(const QDir& folder, unsigned from, unsigned to, bool);
+    // The same with the folder's listing as the caller made it; the folder
+    // is not listed here.
+    quint64 loadListedFiles(const QDir& folder, const QStringList& files, unsigned from, unsigned to);
+    // Lists the current folder again, for the next pass; the range stays.
     void updateFilesList();
     // The size of the icons the receiver shows, for the records' icon
     // pictures; from the next request on.
     void setThumbnailIconSize(const ThumbnailIconSize& size);
 
 signals:
-    void fileDocumentMetaDataReady(DocumentMetaData* docMetaData, uint currentIndexPosition);
+    void fileDocumentMetaDataReady(DocumentMetaData* docMetaData, uint currentIndexPosition,
+                                   quint64 pass);
     // The index of the range gave no record (unreadable, vanished, beyond
     // the listing), in the order of the records.
-    void fileNotLoadedSignal(uint currentIndexPosition);
+    void fileNotLoadedSignal(uint currentIndexPosition, quint64 pass);
     // The range's size at the start of a pass; 0 for a folder without
     // sketch files, and 0 from the requesting thread for every restart.
     void filesCountSignal(int count);
@@ -90,9 +96,11 @@ private:
     // A request as the worker takes it over.
     struct Pass {
         QString folder;
+        QStringList files;
         unsigned from = 0;
         unsigned count = 0;
         ThumbnailIconSize iconSize;
+        quint64 tag = 0;
     };
     // What the worker does when no request is pending.
     enum class WhenIdle { Wait, End };
@@ -101,9 +109,10 @@ private:
     // With the request lock held: asks the running pass to stop, aborts the
     // file being read and wakes the thread.
     void abortPreviousLoadingOperation();
+    // listing: the folder's listing, or null to list it here when needed.
+    quint64 request(const QDir& folder, unsigned from, unsigned to, const QStringList* listing);
     // With the request lock held: lists the current folder.
     void resetInternalData();
-    bool hasFiles();
 
     // QThread::wait(), then the acquire that pairs with the release at the
     // end of run(). wait() orders the thread's work before what follows it
@@ -116,21 +125,19 @@ private:
     bool nextRequest(Pass& pass, WhenIdle idle);
     Pass pendingPass() const;
     void loadRange(const Pass& pass);
-    // The record of the file at the index with its thumbnail and icon
-    // pictures; null when it did not load or the pass was stopped. Any thread.
-    std::unique_ptr<DocumentMetaData> readFile(unsigned index, const ThumbnailIconSize& iconSize);
-    // 0 for an index beyond the listing or a file gone.
-    qint64 fileSize(unsigned index);
+    // The record of the file with its thumbnail and icon pictures; null when
+    // it did not load or the pass was stopped. Any thread.
+    std::unique_ptr<DocumentMetaData> readFile(const QString& path, const ThumbnailIconSize& iconSize);
     bool beginLoad(DocumentMetaData* record);
     void endLoad(DocumentMetaData* record);
-    QString fileAt(unsigned index);
     void reportEndOfPass(const Pass& pass);
     bool passStopped() const { return m_restart || m_quit; }
 
-    // The locks are taken in the order request, range, load. They are the
-    // standard library's, whose waits the thread sanitizer follows.
-    // Request lock: the pending request, the folder and the running state;
-    // the thread sleeps on the wake-up between passes.
+    // The locks are taken in the order request, load. They are the standard
+    // library's, whose waits the thread sanitizer follows.
+    // Request lock: the pending request, the folder, its listing, the name
+    // filters and the running state; the thread sleeps on the wake-up
+    // between passes. A pass reads its own copy of the listing.
     std::mutex m_requestMutex;
     std::condition_variable m_wakeUp;
     std::atomic<bool> m_restart{false};
@@ -139,15 +146,14 @@ private:
     std::atomic<bool> m_runEnded{false};
     // Load lock: the records being read.
     std::mutex m_loadMutex;
-    // Range lock: the name filters and the file list.
-    std::mutex m_rangeMutex;
     QStringList m_nameFilters;
     std::vector<DocumentMetaData*> m_recordsBeingRead;
     QDir m_folder;
-    std::vector<QString> m_files;
+    QStringList m_files;
     unsigned m_from = 0;
     unsigned m_count = 0;
     ThumbnailIconSize m_iconSize;
+    quint64 m_tag = 0;
     // True from start() until the worker decides to end.
     bool m_running = false;
 };
