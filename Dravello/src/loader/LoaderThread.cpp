@@ -11,11 +11,10 @@
 #include <QDebug>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
-#include <sys/resource.h>
-#include <thread>
-#include <unistd.h>
+#include <condition_variable>
 
 namespace {
 
@@ -24,10 +23,6 @@ constexpr QDir::Filters kSketchFiles = QDir::Files | QDir::Readable;
 // beyond the one handed over next.
 constexpr int kMostReaders = 8;
 constexpr unsigned kRecordsAheadPerReader = 2;
-
-// How much less than the GUI thread a reader weighs when the processors are
-// busy (steps of niceness).
-constexpr int kReaderNiceness = 3;
 
 // What the files read at once may take while they are read, estimated from
 // their sizes: a file whose estimate fills the budget is read alone.
@@ -66,43 +61,39 @@ void dropInk(DocumentMetaData& record)
     record.m_inkDefinitions = DocumentMetaData::DefinitionsPtr();
 }
 
-// Lowers the calling thread's scheduling priority only (on this platform a
-// thread's niceness is its own), so that the GUI thread gets the processor
-// first and the window stays live while a page is read.
-void yieldToTheGuiThread()
-{
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()),
-                  ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())) + kReaderNiceness);
-}
-
 } // namespace
 
-// The files of one pass, read by a few helper threads and taken back in
-// index order. A helper reads at most a few files ahead of the one taken
-// next, so a slow file does not pile records up, and claims the memory its
-// file will take from the pass's budget first, so that large files are
-// read one or a few at a time. Its lock comes after all of the loader's and
-// is never held while they are taken.
+// The files of one pass, read by a few jobs and taken back in index order
+// by the pass's hand-over job. A reader reads at most a few files ahead of
+// the one taken next, so a slow file does not pile records up, and claims
+// the memory its file will take from the pass's budget first, so that large
+// files are read one or a few at a time. Its lock comes after all of the
+// loader's and is never held while they are taken.
 class LoaderThread::RangeReading {
 public:
-    RangeReading(LoaderThread& loader, const Pass& pass)
+    RangeReading(LoaderThread& loader, Pass pass)
         : m_loader(loader),
-          m_files(pass.files),
-          m_iconSize(pass.iconSize),
-          m_end(pass.from + pass.count),
+          m_pass(std::move(pass)),
+          m_end(m_pass.from + m_pass.count),
+          m_readers(m_pass.files.isEmpty() ? 0 : std::min(readerCount(), m_pass.count)),
           m_window(readerCount() * kRecordsAheadPerReader),
           m_budget(kReadingBudgetBytes),
           m_slots(m_window),
-          m_nextToRead(pass.from),
-          m_nextToTake(pass.from)
+          m_nextToRead(m_pass.from),
+          m_nextToTake(m_pass.from)
     {
-        const unsigned readers = std::min(readerCount(), pass.count);
-        for (unsigned i = 0; i < readers; ++i)
-            m_readers.emplace_back([this] { readFiles(); });
     }
 
-    // The readers finish the files they are at; records not taken go.
-    ~RangeReading()
+    RangeReading(const RangeReading&) = delete;
+    RangeReading& operator=(const RangeReading&) = delete;
+
+    const Pass& pass() const { return m_pass; }
+    // How many reader jobs the pass wants.
+    unsigned readers() const { return m_readers; }
+
+    // The readers finish the files they are at and read no more; records
+    // not taken go with the reading.
+    void close()
     {
         {
             std::lock_guard<std::mutex> lock(m_lock);
@@ -110,12 +101,7 @@ public:
         }
         m_changed.notify_all();
         m_budget.close();
-        for (std::thread& reader : m_readers)
-            reader.join();
     }
-
-    RangeReading(const RangeReading&) = delete;
-    RangeReading& operator=(const RangeReading&) = delete;
 
     // The record of the next index, once it is read; null when it gave none.
     std::unique_ptr<DocumentMetaData> takeNext()
@@ -131,17 +117,10 @@ public:
         return record;
     }
 
-private:
-    struct Slot {
-        bool done = false;
-        std::unique_ptr<DocumentMetaData> record;
-    };
-
-    Slot& slotOf(unsigned index) { return m_slots[index % m_window]; }
-
+    // A reader job: reads the next index not yet claimed, until the range
+    // or the reading ends.
     void readFiles()
     {
-        yieldToTheGuiThread();
         for (;;) {
             unsigned index = 0;
             {
@@ -154,11 +133,11 @@ private:
                 index = m_nextToRead++;
             }
             // Indexes beyond the listing give no record.
-            const QString path = m_files.value(index);
+            const QString path = m_pass.files.value(index);
             const std::size_t cost = readingCost(path.isEmpty() ? 0 : QFileInfo(path).size());
             if (!m_budget.claim(cost))
                 return;
-            std::unique_ptr<DocumentMetaData> record = m_loader.readFile(path, m_iconSize);
+            std::unique_ptr<DocumentMetaData> record = m_loader.readFile(path, m_pass);
             m_budget.release(cost);
             {
                 std::lock_guard<std::mutex> lock(m_lock);
@@ -170,10 +149,18 @@ private:
         }
     }
 
+private:
+    struct Slot {
+        bool done = false;
+        std::unique_ptr<DocumentMetaData> record;
+    };
+
+    Slot& slotOf(unsigned index) { return m_slots[index % m_window]; }
+
     LoaderThread& m_loader;
-    const QStringList m_files;
-    const ThumbnailIconSize m_iconSize;
+    const Pass m_pass;
     const unsigned m_end;
+    const unsigned m_readers;
     const unsigned m_window;
     ReadingBudget m_budget;
     std::mutex m_lock;
@@ -183,7 +170,6 @@ private:
     unsigned m_nextToRead;
     unsigned m_nextToTake;
     bool m_closing = false;
-    std::vector<std::thread> m_readers;
 };
 
 QStringList getDirContent(const QString& folder, QDir::Filters filters,
@@ -201,16 +187,15 @@ QStringList getDirContent(const QString& folder, QDir::Filters filters,
     return paths;
 }
 
-LoaderThread::LoaderThread() = default;
+LoaderThread::LoaderThread()
+    : m_runner("the sketch loader", static_cast<int>(readerCount()) + 1, JobRunner::Priority::belowGui)
+{
+}
 
 LoaderThread::~LoaderThread()
 {
-    {
-        std::lock_guard<std::mutex> request(m_requestMutex);
-        m_quit = true;
-        m_wakeUp.notify_all();
-    }
-    waitForRunEnd();
+    m_quit = true;
+    m_runner.shutdown();
 }
 
 void LoaderThread::setFileExtentionsList(const QString& extensions)
@@ -231,16 +216,18 @@ quint64 LoaderThread::loadListedFiles(const QDir& folder, const QStringList& fil
     return request(folder, from, to, &files);
 }
 
+// The pass's hand-over job is started before its readers, so that it runs
+// beside them.
 quint64 LoaderThread::request(const QDir& folder, unsigned from, unsigned to, const QStringList* listing)
 {
     bool restarted = false;
-    quint64 tag = 0;
+    std::shared_ptr<RangeReading> reading;
     {
         std::lock_guard<std::mutex> request(m_requestMutex);
         const bool sameFolder = folder.canonicalPath() == m_folder.canonicalPath();
-        restarted = sameFolder || m_running;
-        if (restarted)
-            abortPreviousLoadingOperation();
+        restarted = sameFolder || !isIdle();
+        m_latestPass.store(m_latestPass.load() + 1);
+        abortPreviousLoadingOperation();
         if (!sameFolder)
             m_folder = folder;
         if (listing)
@@ -250,16 +237,15 @@ quint64 LoaderThread::request(const QDir& folder, unsigned from, unsigned to, co
             resetInternalData();
         m_from = from;
         m_count = to > from ? to - from : 0;
-        tag = ++m_tag;
-        if (!m_running) {
-            waitForRunEnd();
-            m_running = true;
-            start();
-        }
+        reading = std::make_shared<RangeReading>(
+            *this, Pass{m_folder.absolutePath(), m_files, m_from, m_count, m_iconSize, m_latestPass});
     }
+    m_lastPass = m_runner.run([this, reading](const JobStop&) { runPass(*reading); });
+    for (unsigned i = 0; i < reading->readers(); ++i)
+        m_runner.run([reading](const JobStop&) { reading->readFiles(); });
     if (restarted)
         emit filesCountSignal(0);
-    return tag;
+    return reading->pass().tag;
 }
 
 void LoaderThread::updateFilesList()
@@ -276,13 +262,9 @@ void LoaderThread::setThumbnailIconSize(const ThumbnailIconSize& size)
 
 void LoaderThread::abortPreviousLoadingOperation()
 {
-    {
-        std::lock_guard<std::mutex> load(m_loadMutex);
-        m_restart = true;
-        for (DocumentMetaData* record : m_recordsBeingRead)
-            record->abortLoadFromFile();
-    }
-    m_wakeUp.notify_all();
+    std::lock_guard<std::mutex> load(m_loadMutex);
+    for (DocumentMetaData* record : m_recordsBeingRead)
+        record->abortLoadFromFile();
 }
 
 void LoaderThread::resetInternalData()
@@ -290,78 +272,30 @@ void LoaderThread::resetInternalData()
     m_files = getDirContent(m_folder.absolutePath(), kSketchFiles, m_nameFilters);
 }
 
-void LoaderThread::waitForRunEnd()
+// A pass that a newer request overtook before it began says nothing; a
+// folder that is gone is left for the next request.
+void LoaderThread::runPass(RangeReading& reading)
 {
-    wait();
-    m_runEnded.load(std::memory_order_acquire);
-}
-
-void LoaderThread::run()
-{
-    runPasses();
-    m_runEnded.store(true, std::memory_order_release);
-}
-
-void LoaderThread::runPasses()
-{
-    Pass pass;
-    {
-        std::lock_guard<std::mutex> request(m_requestMutex);
-        m_restart = false;
-        pass = pendingPass();
-    }
-    for (;;) {
-        // A folder that is gone waits for the next request and takes the
-        // listing that request leaves.
-        if (!QFileInfo(pass.folder).isDir() && !nextRequest(pass, WhenIdle::Wait))
-            return;
+    const Pass& pass = reading.pass();
+    if (!passStopped(pass.tag) && QFileInfo(pass.folder).isDir()) {
         if (pass.files.isEmpty()) {
             emit filesCountSignal(0);
             emit clearThumbnailListWidgetSignal();
-            if (!nextRequest(pass, WhenIdle::End))
-                return;
-            continue;
+        } else {
+            emit filesCountSignal(static_cast<int>(pass.count));
+            loadRange(reading);
         }
-        emit filesCountSignal(static_cast<int>(pass.count));
-        if (m_quit)
-            return;
-        loadRange(pass);
-        if (!nextRequest(pass, WhenIdle::Wait))
-            return;
     }
-}
-
-bool LoaderThread::nextRequest(Pass& pass, WhenIdle idle)
-{
-    std::unique_lock<std::mutex> request(m_requestMutex);
-    if (idle == WhenIdle::Wait)
-        m_wakeUp.wait(request, [this] { return m_restart || m_quit; });
-    if (m_quit)
-        return false;
-    if (!m_restart) {
-        // Decided under the request lock, so a request made from here on starts the thread again.
-        m_running = false;
-        return false;
-    }
-    m_restart = false;
-    pass = pendingPass();
-    return true;
-}
-
-LoaderThread::Pass LoaderThread::pendingPass() const
-{
-    return Pass{m_folder.absolutePath(), m_files, m_from, m_count, m_iconSize, m_tag};
+    reading.close();
 }
 
 // Records of a stopped pass are dropped, never handed over.
-void LoaderThread::loadRange(const Pass& pass)
+void LoaderThread::loadRange(RangeReading& reading)
 {
-    if (passStopped())
-        return;
-    RangeReading reading(*this, pass);
+    const Pass& pass = reading.pass();
     for (unsigned i = 0; i < pass.count; ++i) {
         std::unique_ptr<DocumentMetaData> record = reading.takeNext();
-        if (passStopped())
+        if (passStopped(pass.tag))
             return;
         const unsigned index = pass.from + i;
         if (record)
@@ -373,13 +307,12 @@ void LoaderThread::loadRange(const Pass& pass)
 }
 
 // Empty paths and files gone from the disk give no record.
-std::unique_ptr<DocumentMetaData> LoaderThread::readFile(const QString& path,
-                                                        const ThumbnailIconSize& iconSize)
+std::unique_ptr<DocumentMetaData> LoaderThread::readFile(const QString& path, const Pass& pass)
 {
     if (path.isEmpty() || !QFileInfo::exists(path))
         return nullptr;
     auto record = std::make_unique<DocumentMetaData>(QDir::toNativeSeparators(path));
-    if (!beginLoad(record.get()))
+    if (!beginLoad(record.get(), pass.tag))
         return nullptr;
     const bool loaded = record->loadDocumentFromFile();
     endLoad(record.get());
@@ -388,21 +321,21 @@ std::unique_ptr<DocumentMetaData> LoaderThread::readFile(const QString& path,
         return nullptr;
     }
     // A record read while its pass was stopped may be cut short.
-    if (passStopped())
+    if (passStopped(pass.tag))
         return nullptr;
     record->m_thumbnail =
-        drawThumbnail(*record->m_document.GetData(), record->m_paintFormat, iconSize.pixelRatio);
-    record->m_thumbnailIcon = iconPicture(record->m_thumbnail, iconSize.size);
+        drawThumbnail(*record->m_document.GetData(), record->m_paintFormat, pass.iconSize.pixelRatio);
+    record->m_thumbnailIcon = iconPicture(record->m_thumbnail, pass.iconSize.size);
     dropInk(*record);
     return record;
 }
 
 // From here until endLoad() an abort reaches the record; false when the
 // pass was stopped before.
-bool LoaderThread::beginLoad(DocumentMetaData* record)
+bool LoaderThread::beginLoad(DocumentMetaData* record, quint64 pass)
 {
     std::lock_guard<std::mutex> load(m_loadMutex);
-    if (passStopped())
+    if (passStopped(pass))
         return false;
     m_recordsBeingRead.push_back(record);
     return true;

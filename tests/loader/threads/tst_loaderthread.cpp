@@ -380,7 +380,7 @@ private slots:
             QTRY_VERIFY(log.passEnded());
         } else if (state == "ended after an empty folder") {
             loader->loadDirectoryFilesByRange(empty.dir(), 0, 0, true);
-            QTRY_VERIFY(loader->isFinished());
+            QTRY_VERIFY(loader->isIdle());
         } else if (state == "waiting on a missing folder") {
             loader->loadDirectoryFilesByRange(QDir(environment.path("gone")), 0, 3, true);
         }
@@ -412,7 +412,7 @@ private slots:
             LoaderLog log(*loader);
             loader->loadDirectoryFilesByRange(folder.dir(), 0, 0, true);
             if (waitForTheEnd) {
-                QTRY_VERIFY(loader->isFinished());
+                QTRY_VERIFY(loader->isIdle());
                 // The pass's queued signals may arrive after the thread's end.
                 QTRY_COMPARE(described(log.events),
                              described({{Kind::Count, 0}, {Kind::Cleared}}));
