@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <fcntl.h>
 #include <filesystem>
@@ -228,6 +229,32 @@ private slots:
         QCOMPARE(describe(log.events.back()), describe({Kind::Count, 0}));
 
         QTRY_COMPARE(described(log.lastPass()), wholePass(folder.listing(), 0, 4, {Kind::Finished}));
+    }
+
+    // A listing made by the caller is read as given, never listed again: a
+    // file added afterwards is not read, and the indexes are the listing's.
+    // Every record carries the tag of the request that asked for it.
+    void callersListingIsReadAsGiven()
+    {
+        const SketchFolder folder(environment, "listed");
+        folder.addWpiFiles("page", 3, sketchOf(3));
+        QStringList listing = folder.listing();
+        std::reverse(listing.begin(), listing.end());
+        listing.removeLast();
+        folder.addWpi("later.wpi", sketchOf(3));
+        auto loader = newLoader();
+        LoaderLog log(*loader);
+        std::vector<quint64> tags;
+        connect(loader.get(), &LoaderThread::fileDocumentMetaDataReady, loader.get(),
+                [&tags](DocumentMetaData*, uint, quint64 pass) { tags.push_back(pass); });
+
+        const quint64 abandoned = loader->loadListedFiles(folder.dir(), listing, 0, 2);
+        const quint64 pass = loader->loadListedFiles(folder.dir(), listing, 0, 2);
+
+        QVERIFY(pass != abandoned);
+        QTRY_COMPARE(described(log.lastPass()), wholePass(listing, 0, 2, {Kind::Finished}));
+        QCOMPARE(std::count(tags.cbegin(), tags.cend(), pass), 2);
+        QCOMPARE(std::count(tags.cbegin(), tags.cend(), abandoned), std::ptrdiff_t(tags.size()) - 2);
     }
 
     // Requests for pages, other folders, an empty and a missing folder in
