@@ -44,9 +44,8 @@ public:
     explicit PreviewThumbnailList(QWidget* parent = nullptr);
     ~PreviewThumbnailList() override;
 
-    // The page model and the file commands behind the view.
+    // The page model behind the view.
     SketchPage& page() override { return *m_page; }
-    SketchFileCommands& fileCommands() { return *m_commands; }
 
     // Tells the page strip again about the first page of the shown folder,
     // for a strip connected after the folder was loaded.
@@ -72,9 +71,9 @@ public:
     void selectThumbnail() override;
     void openSketch(const QString& path) override;
 
-    // Whether a thumbnail follows or precedes the current one in the order
-    // the browser shows the page: the folder's listing, by which a thumbnail
-    // that a save moved to the end keeps its place; thumbnails of files that
+    // Whether a thumbnail follows or precedes the current one in the page
+    // model's order: the folder's listing, by which a thumbnail that a save
+    // moved to the end of the rows keeps its place; thumbnails of files that
     // were not on the page when it was asked for (a merge) come last.
     bool atLastItem() const override;
     bool atFirstItem() const override;
