@@ -2,12 +2,25 @@
 
 #include "ExitDeadline.h"
 
-#include <QtConcurrent/QtConcurrentRun>
+#include <QFutureInterface>
+#include <QFutureWatcher>
 
 #include <algorithm>
+#include <mutex>
 
 #include <sys/resource.h>
 #include <unistd.h>
+
+// A job is handed to the pool as a plain function and reports its end
+// through a QFutureInterface, whose watcher runs the finished step. (The
+// tasks of QtConcurrent::run run code of Qt's headers on the pool's thread
+// before the job could order itself after its start, which the thread
+// sanitizer reports, since Qt's own locks are hidden from it.)
+
+struct Job::State {
+    JobStop stop;
+    std::atomic<bool> ended{false};
+};
 
 namespace {
 
@@ -24,6 +37,18 @@ void lowerPriorityOfThisThread()
     lowered = true;
     const auto thread = static_cast<id_t>(::gettid());
     ::setpriority(PRIO_PROCESS, thread, ::getpriority(PRIO_PROCESS, thread) + kNicenessBelowGui);
+}
+
+// Taken around each hand-over: after a job is made and before its work
+// runs, after the work and before the finished step. The pool and the
+// watcher order them through Qt's own locks, which the thread sanitizer
+// cannot see; this lock says the same in a form it follows. It is reached
+// without reading anything of the job, so that the work reads the job only
+// once the hand-over is ordered.
+void passHandOver()
+{
+    static std::mutex lock;
+    const std::lock_guard<std::mutex> passed(lock);
 }
 
 } // namespace
@@ -72,32 +97,33 @@ Job JobRunner::start(QObject* context, std::function<void(const JobStop&)> work,
                  m_jobs.end());
     m_jobs.push_back(state);
 
-    QFutureWatcher<void>* watcher = nullptr;
+    // Without a context the job ends with its work.
+    QFutureInterface<void> end(QFutureInterfaceBase::Started);
     if (context) {
-        watcher = new QFutureWatcher<void>(context);
+        auto* watcher = new QFutureWatcher<void>(context);
         QObject::connect(watcher, &QObject::destroyed, [state] { state->ended.store(true); });
         QObject::connect(watcher, &QFutureWatcherBase::finished, watcher,
                          [watcher, state, finished = std::move(finished)] {
-                             { const std::lock_guard<std::mutex> lock(state->handOver); }
+                             passHandOver();
                              state->ended.store(true);
                              watcher->deleteLater();
                              finished();
                          });
+        watcher->setFuture(end.future());
     }
     const bool belowGui = m_priority == Priority::belowGui;
     const bool endsWithWork = !context;
-    const std::lock_guard<std::mutex> lock(state->handOver);
-    const QFuture<void> future =
-        QtConcurrent::run(&m_pool, [state, belowGui, endsWithWork, work = std::move(work)] {
-            { const std::lock_guard<std::mutex> lock(state->handOver); }
-            if (belowGui)
-                lowerPriorityOfThisThread();
-            work(state->stop);
-            const std::lock_guard<std::mutex> lock(state->handOver);
-            if (endsWithWork)
-                state->ended.store(true);
-        });
-    if (watcher)
-        watcher->setFuture(future);
+    std::function<void()> job = [state, end, belowGui, endsWithWork, work = std::move(work)]() mutable {
+        passHandOver();
+        if (belowGui)
+            lowerPriorityOfThisThread();
+        work(state->stop);
+        if (endsWithWork)
+            state->ended.store(true);
+        passHandOver();
+        end.reportFinished();
+    };
+    passHandOver();
+    m_pool.start(std::move(job));
     return Job(state);
 }

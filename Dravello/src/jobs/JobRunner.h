@@ -1,11 +1,12 @@
 #ifndef DRAVELLO_JOBS_JOBRUNNER_H
 #define DRAVELLO_JOBS_JOBRUNNER_H
 
-// Work off the GUI thread. A JobRunner owns a pool of threads of its own and
-// the jobs queued on it: a job's work runs on one of the pool's threads, and
-// its finished step afterwards on the thread of a context object (the GUI
-// thread), with the work's result. With one thread the jobs run one after
-// another, in the order they were started.
+// Work off the GUI thread. A JobRunner owns a pool of threads of its own (a
+// QThreadPool) and the jobs queued on it: a job's work runs on one of the
+// pool's threads, and its finished step afterwards on the thread of a
+// context object (the GUI thread, through a QFutureWatcher), with the work's
+// result. With one thread the jobs run one after another, in the order they
+// were started.
 //
 // Cancelling asks a job to stop: its work reads the request through the
 // JobStop it is given and decides what to return. A cancelled job still
@@ -18,14 +19,12 @@
 // names (Platform::AwaitedThread). The runner's methods and the Job handles
 // belong to the thread that made the runner.
 
-#include <QFutureWatcher>
 #include <QObject>
 #include <QThreadPool>
 
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -59,16 +58,6 @@ private:
     explicit Job(std::shared_ptr<State> state) : m_state(std::move(state)) {}
 
     std::shared_ptr<State> m_state;
-};
-
-struct Job::State {
-    JobStop stop;
-    std::atomic<bool> ended{false};
-    // Taken around the hand-overs (start -> work -> finished step). The
-    // pool and the watcher order them through Qt's own locks, which the
-    // thread sanitizer cannot see; this lock says the same in a form it
-    // follows.
-    std::mutex handOver;
 };
 
 class JobRunner {
