@@ -3,6 +3,7 @@
 #include "ApplicationLifetime.h"
 #include "DocumentGraphicModel.h"
 #include "DocumentMetaData.h"
+#include "FreedHeap.h"
 #include "SceneAssembly.h"
 
 #include <condition_variable>
@@ -62,6 +63,7 @@ private:
             m_records.pop_front();
             lock.unlock();
             record.reset();
+            giveBackFreedHeap();
             lock.lock();
         }
     }

@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "DocumentMetaData.h"
+#include "FreedHeap.h"
 #include "InkMLDefinitions.h"
 #include "ReadingBudget.h"
 #include "ThumbnailPicture.h"
@@ -316,6 +317,8 @@ void LoaderThread::runPasses()
         if (m_quit)
             return;
         loadRange(pass);
+        // The ink of the page's sketches is gone; its heap need not stay.
+        giveBackFreedHeap();
         if (!nextRequest(pass, WhenIdle::Wait))
             return;
     }
