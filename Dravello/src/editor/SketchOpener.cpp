@@ -2,6 +2,7 @@
 
 #include "DocumentGraphicModel.h"
 #include "DocumentMetaData.h"
+#include "FreedHeap.h"
 #include "InkDrawing.h"
 #include "RecordRelease.h"
 #include "SceneAssembly.h"
@@ -117,6 +118,8 @@ std::unique_ptr<SketchOpener::Prepared> SketchOpener::prepare(Request& request)
         std::lock_guard<std::mutex> lock(m_lock);
         m_reading = nullptr;
     }
+    // The reader's own structures are gone; the scene is made elsewhere.
+    giveBackFreedHeap();
     if (isDropped(request))
         return nullptr;
     auto prepared = std::make_unique<Prepared>();
@@ -153,5 +156,7 @@ void SketchOpener::sceneBuilt()
     m_assembly.reset();
     MetadataPtr record(m_record.release());
     m_path.clear();
+    // What the read and the stroke drawings took meanwhile is free now.
+    giveBackFreedHeap();
     emit opened(record);
 }
