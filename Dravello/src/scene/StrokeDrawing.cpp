@@ -25,15 +25,13 @@ float directionAngle(const InkSample& from, const InkSample& to)
     return std::atan2(static_cast<float>(to.y - from.y), static_cast<float>(to.x - from.x));
 }
 
-QPolygonF roundPolygon(const InkSample& centre, double radius)
+void addRoundPolygon(QPolygonF& polygon, const InkSample& centre, double radius)
 {
-    QPolygonF polygon;
     polygon.reserve(kDotCorners);
     for (int i = 0; i < kDotCorners; ++i) {
         const double angle = 2.0 * M_PI * i / kDotCorners;
         polygon << QPointF(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle));
     }
-    return polygon;
 }
 
 void addDot(QPainterPath& path, const QPointF& centre, double radius)
@@ -41,13 +39,17 @@ void addDot(QPainterPath& path, const QPointF& centre, double radius)
     path.addEllipse(centre, radius, radius);
 }
 
-// A dot drawn into a path this thread reuses, so that making it allocates
-// nothing once the thread has made one.
-const QPainterPath& scratchDot(const QPointF& centre, double radius)
+// The polygon and the path this thread paints strokes from: made again
+// for every stroke, they allocate nothing once they have grown.
+QPolygonF& scratchPolygon()
+{
+    thread_local QPolygonF polygon;
+    return polygon;
+}
+
+QPainterPath& scratchPath()
 {
     thread_local QPainterPath path;
-    path.clear();
-    addDot(path, centre, radius);
     return path;
 }
 
@@ -86,13 +88,22 @@ bool isTap(const std::vector<InkSample>& samples)
 
 QPolygonF pressureOutline(const std::vector<InkSample>& samples, float penWidth)
 {
-    if (samples.empty())
-        return QPolygonF();
-    if (isTap(samples))
-        return roundPolygon(samples.front(), pressureFactor(samples.front().pressure) * penWidth);
+    QPolygonF outline;
+    makePressureOutline(samples, penWidth, outline);
+    return outline;
+}
 
+void makePressureOutline(const std::vector<InkSample>& samples, float penWidth, QPolygonF& outline)
+{
+    outline.clear();
+    if (samples.empty())
+        return;
+    if (isTap(samples)) {
+        addRoundPolygon(outline, samples.front(), pressureFactor(samples.front().pressure) * penWidth);
+        return;
+    }
     const std::size_t n = samples.size();
-    QPolygonF outline(static_cast<int>(2 * n));
+    outline.resize(static_cast<int>(2 * n));
     for (std::size_t k = 0; k < n; ++k) {
         const InkSample& current = samples[k];
         const InkSample& previous = samples[k > 0 ? k - 1 : 0];
@@ -111,18 +122,24 @@ QPolygonF pressureOutline(const std::vector<InkSample>& samples, float penWidth)
         outline[static_cast<int>(k)] = QPointF(current.x + across, current.y + along);
         outline[static_cast<int>(2 * n - 1 - k)] = QPointF(current.x - across, current.y - along);
     }
-    return outline;
 }
 
 QPainterPath polyline(const std::vector<InkSample>& samples, double dotRadius)
 {
     QPainterPath path;
+    makePolyline(samples, dotRadius, path);
+    return path;
+}
+
+void makePolyline(const std::vector<InkSample>& samples, double dotRadius, QPainterPath& path)
+{
+    path.clear();
     if (samples.empty())
-        return path;
+        return;
     const QPointF first(samples.front().x, samples.front().y);
     if (isTap(samples)) {
         addDot(path, first, dotRadius);
-        return path;
+        return;
     }
     path.moveTo(first);
     QPointF last = first;
@@ -133,27 +150,26 @@ QPainterPath polyline(const std::vector<InkSample>& samples, double dotRadius)
             last = point;
         }
     }
-    return path;
 }
 
 StrokeShape::StrokeShape(const Pelm::Stroke& stroke, bool outline, float layerWidth,
                          double strokeWidth)
-    : m_outline(outline)
+    : m_samples(drawableSamples(stroke)),
+      m_width(outline ? layerWidth : std::max(strokeWidth * 0.5, 0.5)),
+      m_outline(outline)
 {
-    const std::vector<InkSample> samples = drawableSamples(stroke);
     if (m_outline) {
-        m_outlinePolygon = pressureOutline(samples, layerWidth);
-        m_rect = m_outlinePolygon.boundingRect();
-        return;
-    }
-    const double dotRadius = std::max(strokeWidth * 0.5, 0.5);
-    if (isTap(samples)) {
-        m_dot = Dot{QPointF(samples.front().x, samples.front().y), dotRadius};
-        m_rect = scratchDot(m_dot->centre, m_dot->radius).boundingRect();
+        makePressureOutline(m_samples, static_cast<float>(m_width), scratchPolygon());
+        m_rect = scratchPolygon().boundingRect();
     } else {
-        m_polyline = polyline(samples, dotRadius);
-        m_rect = m_polyline.boundingRect();
+        makePolyline(m_samples, m_width, scratchPath());
+        m_rect = scratchPath().boundingRect();
     }
+}
+
+QPolygonF StrokeShape::outline() const
+{
+    return m_outline ? pressureOutline(m_samples, static_cast<float>(m_width)) : QPolygonF();
 }
 
 void StrokeShape::paint(QPainter& painter, const PaintFormat& pen, bool strokePen) const
@@ -171,7 +187,9 @@ void StrokeShape::paintOutline(QPainter& painter, const QColor& color) const
     pen.setCosmetic(true);
     painter.setPen(pen);
     painter.setBrush(QBrush(color));
-    painter.drawPolygon(m_outlinePolygon, Qt::WindingFill);
+    QPolygonF& outline = scratchPolygon();
+    makePressureOutline(m_samples, static_cast<float>(m_width), outline);
+    painter.drawPolygon(outline, Qt::WindingFill);
 }
 
 void StrokeShape::paintPolyline(QPainter& painter, const PaintFormat& format, bool strokePen) const
@@ -186,7 +204,9 @@ void StrokeShape::paintPolyline(QPainter& painter, const PaintFormat& format, bo
     }
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(m_dot ? scratchDot(m_dot->centre, m_dot->radius) : m_polyline);
+    QPainterPath& path = scratchPath();
+    makePolyline(m_samples, m_width, path);
+    painter.drawPath(path);
 }
 
 QRectF paintedArea(const QRectF& drawing, double strokeWidth, double layerWidth)
