@@ -12,9 +12,9 @@
 // - an InkML sketch of 600,000 two-point strokes (some 57 MB), opened from
 //   the browser by a double click and handed over as a file from the
 //   command line is (its folder not yet shown): the idle program before,
-//   the peak over the open and the way back, what the editor holds, the
-//   idle program once the browser shows its page again, and how many times
-//   the bytes of the file were read per open.
+//   the peak over the open and the way back, what the program holds once
+//   the open has settled, the idle program once the browser shows its page
+//   again, and how many times the bytes of the file were read per open.
 //
 // - WPI sketches of 1,000 and 10,000 layers of one short stroke each (the
 //   reader's cap): the time until the editor view has painted them, per
@@ -397,7 +397,7 @@ void BM_ManyStrokeSketchMemory(benchmark::State& state)
             window.open();
         else
             window.handOver();
-        held = std::max(held, ProcessMemory::residentMB());
+        held = std::max(held, settledResidentMB());
         window.back();
         back = settledResidentMB();
         peak = std::max(peak, ProcessMemory::peakMB());

@@ -113,7 +113,8 @@ std::unique_ptr<SketchOpener::Prepared> SketchOpener::prepare(Request& request)
             return nullptr;
         m_reading = record.get();
     }
-    const bool loaded = record->loadDocumentFromFile();
+    // The browser may be reading the same file for its thumbnail.
+    const bool loaded = record->loadDocumentSharingRead();
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_reading = nullptr;

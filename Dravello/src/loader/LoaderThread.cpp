@@ -376,7 +376,8 @@ std::unique_ptr<DocumentMetaData> LoaderThread::readFile(unsigned index,
     auto record = std::make_unique<DocumentMetaData>(QDir::toNativeSeparators(path));
     if (!beginLoad(record.get()))
         return nullptr;
-    const bool loaded = record->loadDocumentFromFile();
+    // The editor may be reading the same file, handed over to the program.
+    const bool loaded = record->loadDocumentSharingRead();
     endLoad(record.get());
     if (!loaded) {
         qDebug() << "failed to load " << record->m_filePath << " file in loaderThread ActualReading";
