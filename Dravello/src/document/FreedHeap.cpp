@@ -9,6 +9,15 @@
 
 namespace {
 
+// The allocator raises these on its own after large blocks come and go (up
+// to 32 MB and 64 MB), after which each thread's heap keeps that much free
+// memory for good and large blocks stay in the heaps; fixed, at most this
+// much is kept, and larger blocks go back to the system when freed.
+constexpr int kLargestKeptBytes = 1 << 20;
+
+const bool thresholdsFixed = mallopt(M_MMAP_THRESHOLD, kLargestKeptBytes) == 1
+    && mallopt(M_TRIM_THRESHOLD, kLargestKeptBytes) == 1;
+
 std::atomic<bool> runPending{false};
 
 void trimHeap() { malloc_trim(0); }

@@ -10,9 +10,9 @@
 
 namespace {
 
-double layerWidthOf(const GraphicsItemsGroup* group, const PaintFormat& format)
+float layerWidthOf(const GraphicsItemsGroup* group, const PaintFormat& format)
 {
-    return group ? group->paintFormat().width() : format.width();
+    return static_cast<float>(group ? group->paintFormat().width() : format.width());
 }
 
 } // namespace
@@ -24,7 +24,7 @@ QTransform strokePaintTransform(const QPointF& shift, int degrees)
 
 GraphicsInkPathItem::GraphicsInkPathItem(const Pelm::Stroke& stroke, const PaintFormat& format,
                                          GraphicsItemsGroup* group, bool outline)
-    : GraphicsInkPathItem(StrokeShape(stroke, outline, static_cast<float>(layerWidthOf(group, format)),
+    : GraphicsInkPathItem(StrokeShape(stroke, outline, layerWidthOf(group, format),
                                       format.width()),
                           format, group)
 {

@@ -64,12 +64,14 @@ private:
     QTransform paintTransform() const;
 
     PaintFormat m_format;
-    // Pen width of the group when the item was made, for the bounds.
-    double m_groupWidth;
+    // Pen width of the group when the item was made, for the bounds; in
+    // single precision, as the outline takes it, so that it packs with the
+    // rotation.
+    float m_groupWidth;
+    int m_rotation = 0;
     // Its rectangle is the area the item claims.
     StrokeShape m_shape;
     QPointF m_shift;
-    int m_rotation = 0;
 };
 
 #endif
