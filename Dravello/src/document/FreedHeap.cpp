@@ -18,9 +18,17 @@ constexpr int kLargestKeptBytes = 1 << 20;
 const bool thresholdsFixed = mallopt(M_MMAP_THRESHOLD, kLargestKeptBytes) == 1
     && mallopt(M_TRIM_THRESHOLD, kLargestKeptBytes) == 1;
 
+// Free heap below this is left alone: giving it back holds every heap's
+// lock meanwhile, and a thread that allocates then waits.
+constexpr std::size_t kWorthGivingBack = std::size_t(32) << 20;
+
 std::atomic<bool> runPending{false};
 
-void trimHeap() { malloc_trim(0); }
+void trimHeap()
+{
+    if (mallinfo2().fordblks >= kWorthGivingBack)
+        malloc_trim(0);
+}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -25,13 +26,26 @@ float directionAngle(const InkSample& from, const InkSample& to)
     return std::atan2(static_cast<float>(to.y - from.y), static_cast<float>(to.x - from.x));
 }
 
+// The corners of the round polygon on the unit circle, worked out once:
+// taps are made again at every paint.
+const std::array<QPointF, kDotCorners>& unitDotCorners()
+{
+    static const std::array<QPointF, kDotCorners> corners = [] {
+        std::array<QPointF, kDotCorners> unit;
+        for (int i = 0; i < kDotCorners; ++i) {
+            const double angle = 2.0 * M_PI * i / kDotCorners;
+            unit[i] = QPointF(std::cos(angle), std::sin(angle));
+        }
+        return unit;
+    }();
+    return corners;
+}
+
 void addRoundPolygon(QPolygonF& polygon, const InkSample& centre, double radius)
 {
     polygon.reserve(kDotCorners);
-    for (int i = 0; i < kDotCorners; ++i) {
-        const double angle = 2.0 * M_PI * i / kDotCorners;
-        polygon << QPointF(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle));
-    }
+    for (const QPointF& corner : unitDotCorners())
+        polygon << QPointF(centre.x + radius * corner.x(), centre.y + radius * corner.y());
 }
 
 void addDot(QPainterPath& path, const QPointF& centre, double radius)
@@ -154,28 +168,37 @@ void makePolyline(const std::vector<InkSample>& samples, double dotRadius, QPain
 
 StrokeShape::StrokeShape(const Pelm::Stroke& stroke, bool outline, float layerWidth,
                          double strokeWidth)
-    : m_samples(drawableSamples(stroke)),
-      m_width(outline ? layerWidth : std::max(strokeWidth * 0.5, 0.5)),
-      m_outline(outline)
+    : m_width(outline ? layerWidth : std::max(strokeWidth * 0.5, 0.5))
 {
-    if (m_outline) {
-        makePressureOutline(m_samples, static_cast<float>(m_width), scratchPolygon());
-        m_rect = scratchPolygon().boundingRect();
-    } else {
-        makePolyline(m_samples, m_width, scratchPath());
+    std::vector<InkSample> samples = drawableSamples(stroke);
+    if (!outline) {
+        makePolyline(samples, m_width, scratchPath());
         m_rect = scratchPath().boundingRect();
+        m_drawing = PolylineSamples{std::move(samples)};
+    } else if (samples.size() > kMostSamplesOutlinedWhenPainted) {
+        QPolygonF polygon = pressureOutline(samples, layerWidth);
+        m_rect = polygon.boundingRect();
+        m_drawing = std::move(polygon);
+    } else {
+        makePressureOutline(samples, layerWidth, scratchPolygon());
+        m_rect = scratchPolygon().boundingRect();
+        m_drawing = OutlineSamples{std::move(samples)};
     }
 }
 
 QPolygonF StrokeShape::outline() const
 {
-    return m_outline ? pressureOutline(m_samples, static_cast<float>(m_width)) : QPolygonF();
+    if (const auto* kept = std::get_if<QPolygonF>(&m_drawing))
+        return *kept;
+    if (const auto* made = std::get_if<OutlineSamples>(&m_drawing))
+        return pressureOutline(made->samples, static_cast<float>(m_width));
+    return QPolygonF();
 }
 
 void StrokeShape::paint(QPainter& painter, const PaintFormat& pen, bool strokePen) const
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
-    if (m_outline)
+    if (isOutline())
         paintOutline(painter, pen.penColor());
     else
         paintPolyline(painter, pen, strokePen);
@@ -187,8 +210,12 @@ void StrokeShape::paintOutline(QPainter& painter, const QColor& color) const
     pen.setCosmetic(true);
     painter.setPen(pen);
     painter.setBrush(QBrush(color));
+    if (const auto* kept = std::get_if<QPolygonF>(&m_drawing)) {
+        painter.drawPolygon(*kept, Qt::WindingFill);
+        return;
+    }
     QPolygonF& outline = scratchPolygon();
-    makePressureOutline(m_samples, static_cast<float>(m_width), outline);
+    makePressureOutline(std::get<OutlineSamples>(m_drawing).samples, static_cast<float>(m_width), outline);
     painter.drawPolygon(outline, Qt::WindingFill);
 }
 
@@ -205,7 +232,7 @@ void StrokeShape::paintPolyline(QPainter& painter, const PaintFormat& format, bo
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     QPainterPath& path = scratchPath();
-    makePolyline(m_samples, m_width, path);
+    makePolyline(std::get<PolylineSamples>(m_drawing).samples, m_width, path);
     painter.drawPath(path);
 }
 

@@ -10,6 +10,7 @@
 #include <QPolygonF>
 #include <QRectF>
 
+#include <variant>
 #include <vector>
 
 class PaintFormat;
@@ -54,14 +55,19 @@ void makePolyline(const std::vector<InkSample>& samples, double dotRadius, QPain
 
 // What one stroke draws: its pressure outline, with half widths from the
 // layer's pen width, or its polyline, whose taps are dots of half the
-// stroke's pen width (at least 0.5). Only the samples are kept: the outline
-// or the path is made again whenever the stroke is painted, so that scenes
-// of very many strokes hold no polygon or path per stroke.
+// stroke's pen width (at least 0.5). A polyline, and the outline of a
+// stroke of a few samples, keep only the samples and are made again
+// whenever the stroke is painted, so that scenes of very many short strokes
+// hold no polygon or path per stroke; a longer stroke keeps its outline,
+// which takes more work to make.
 class StrokeShape {
 public:
+    // Strokes of more samples keep their outline.
+    static constexpr std::size_t kMostSamplesOutlinedWhenPainted = 8;
+
     StrokeShape(const Pelm::Stroke& stroke, bool outline, float layerWidth, double strokeWidth);
 
-    bool isOutline() const { return m_outline; }
+    bool isOutline() const { return !std::holds_alternative<PolylineSamples>(m_drawing); }
     // Empty for a polyline.
     QPolygonF outline() const;
     // The extent of the drawing, unless an area was set in its place.
@@ -74,13 +80,19 @@ public:
     void paint(QPainter& painter, const PaintFormat& pen, bool strokePen) const;
 
 private:
+    struct OutlineSamples {
+        std::vector<InkSample> samples;
+    };
+    struct PolylineSamples {
+        std::vector<InkSample> samples;
+    };
+
     void paintOutline(QPainter& painter, const QColor& color) const;
     void paintPolyline(QPainter& painter, const PaintFormat& pen, bool strokePen) const;
 
-    std::vector<InkSample> m_samples;
+    std::variant<OutlineSamples, PolylineSamples, QPolygonF> m_drawing;
     // An outline's layer width, or a polyline's dot radius.
     double m_width;
-    bool m_outline;
     QRectF m_rect;
 };
 

@@ -152,18 +152,24 @@ private slots:
         QTest::newRow("polylines") << false;
     }
 
-    // Shapes keep only their samples and make their outline or path through
-    // a polygon and a path the thread reuses: strokes painted one after the
-    // other must each draw exactly the geometry made from their own samples.
+    // Short strokes keep only their samples and make their outline or path
+    // through a polygon and a path the thread reuses: strokes painted one
+    // after the other, short and long, must each draw exactly the geometry
+    // made from their own samples.
     void shapesDrawTheirOwnGeometry()
     {
         QFETCH(bool, outline);
-        const std::vector<std::vector<InkSample>> strokes = {
+        std::vector<std::vector<InkSample>> strokes = {
             {{10, 10, 512u}, {40, 12, 2048u}, {70, 30, 1024u}},
             {{50, 50, 3000u}},
             {{20, 80, 0u}, {20, 80, 0u}, {60, 85, 700u}, {90, 60, 1500u}},
             {{85, 15, 900u}, {85, 40, 900u}},
         };
+        // One long enough to keep its outline.
+        std::vector<InkSample> zigzag;
+        for (int i = 0; i < 12; ++i)
+            zigzag.push_back({5.0 + 7 * i, 92.0 - 5 * (i % 2), 600u + 100u * i});
+        strokes.push_back(zigzag);
         PaintFormat pen;
         pen.setPenColor(Qt::darkGreen);
         pen.setWidth(3);
