@@ -117,6 +117,9 @@ void makePressureOutline(const std::vector<InkSample>& samples, float penWidth, 
         return;
     }
     const std::size_t n = samples.size();
+    // Reserved first: growing by resize() alone leaves room to spare, which
+    // a kept outline would hold for good.
+    outline.reserve(static_cast<int>(2 * n));
     outline.resize(static_cast<int>(2 * n));
     for (std::size_t k = 0; k < n; ++k) {
         const InkSample& current = samples[k];
