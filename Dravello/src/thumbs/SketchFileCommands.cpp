@@ -2,6 +2,7 @@
 
 #include "DocumentMetaData.h"
 #include "FileCopy.h"
+#include "FileErrorText.h"
 #include "FileManager.h"
 #include "FilePrompts.h"
 #include "LimitedInputDialog.h"
@@ -13,6 +14,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -39,8 +43,12 @@ bool SketchFileCommands::deleteSketch(const QString& path)
     // One text, so that a translation can place the name.
     if (!userConfirms(&m_dialogParent, tr("Do you want to delete this file?  %1?").arg(shownPath(path))))
         return false;
-    if (!QFile::remove(path))
-        warnUser(&m_dialogParent, tr("Failed to delete file %1").arg(path));
+    if (std::remove(QFile::encodeName(path).constData()) != 0) {
+        const Pelm::FileError error{errno};
+        warnUser(&m_dialogParent, withFileErrorReason(tr("Failed to delete file %1").arg(path), error));
+        if (error.code != ENOENT)
+            return false;
+    }
     m_page.updateFilesList();
     return true;
 }

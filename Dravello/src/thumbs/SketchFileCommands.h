@@ -39,8 +39,8 @@ public:
     // The file manager that shows a sketch's folder (the desktop's by default; not owned).
     void setFileManager(FileManager& fileManager) { m_fileManager = &fileManager; }
 
-    // Asks, then deletes the file; a failure is told. True when the user
-    // agreed: the sketch is no longer shown either way.
+    // Asks, then deletes the file; a failure is told with its reason. True
+    // when the file is gone, so that its sketch is no longer shown.
     bool deleteSketch(const QString& path);
     // Asks for a folder and copies the file into it.
     void copySketch(const QString& path);

@@ -4,6 +4,7 @@
 #include "Document.h"
 #include "FileSizeLimit.h"
 #include "RecordingFileManager.h"
+#include "ServedFolder.h"
 #include "SketchDrag.h"
 #include "ThumbsTestSupport.h"
 #include "WhenModal.h"
@@ -199,15 +200,45 @@ private slots:
         QCOMPARE(list->getCurrentItem(), list->item(0));
     }
 
-    void deleteThatFailsWarnsAndDropsTheThumbnail()
+    // The thumbnail goes only with its file; the warning says why.
+    void deleteThatFailsSaysWhy_data()
     {
-        show({"a.wpi"});
-        QVERIFY(QFile::remove(folder->filePath("a.wpi")));
+        QTest::addColumn<bool>("readOnlyDisk");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("thumbnailsLeft");
+        QTest::newRow("file gone meanwhile") << false << "it is no longer there" << 0;
+        QTest::newRow("read-only disk") << true << "the disk is read-only" << 1;
+    }
+
+    void deleteThatFailsSaysWhy()
+    {
+        QFETCH(bool, readOnlyDisk);
+        QFETCH(QString, reason);
+        QFETCH(int, thumbnailsLeft);
+        folder->addWpi("a.wpi", sketchOf(3, 5));
+        QString shown = folder->path();
+        std::unique_ptr<testsupport::ServedFolder> disk;
+        if (readOnlyDisk) {
+            disk = std::make_unique<testsupport::ServedFolder>(
+                folder->path().toStdString(), folder->path().toStdString() + "-mounted",
+                testsupport::ServedFolderOptions{true});
+            if (!disk->usable())
+                QSKIP("no FUSE mount here (needs /dev/fuse and the right to mount)");
+            shown = QString::fromStdString(disk->path().string());
+        }
+        QVERIFY(showFolder(*list, QDir(shown)));
+        QCOMPARE(list->count(), 1);
+        makeCurrent("a.wpi");
+        if (!readOnlyDisk)
+            QVERIFY(QFile::remove(folder->filePath("a.wpi")));
+
         list->deleteCurrentFile();
-        QCOMPARE(prompt().texts().value(1), "Failed to delete file " + folder->filePath("a.wpi"));
+
+        QCOMPARE(prompt().texts().value(1),
+                 "Failed to delete file " + shown + "/a.wpi\nReason: " + reason + ".");
         QCOMPARE(prompt().requests.value(1).icon, QMessageBox::Warning);
-        QCOMPARE(list->count(), 0);
-        QVERIFY(!list->getCurrentItem());
+        QCOMPARE(list->count(), thumbnailsLeft);
+        QCOMPARE(QFile::exists(folder->filePath("a.wpi")), readOnlyDisk);
     }
 
     // --- copy -----------------------------------------------------------------
