@@ -2,9 +2,9 @@
 
 #include "LayerManager.h"
 
-#include "ApplSettings.h"
 #include "DocumentMetaData.h"
 #include "ExportFormats.h"
+#include "InstalledAppsProbe.h"
 #include "MailClient.h"
 #include "SketchMail.h"
 #include "UserPrompt.h"
@@ -53,7 +53,7 @@ void LayerManager::exportASSlot() { handOff(&ExportFormats::AliasSketchExport); 
 
 void LayerManager::addExportMenu()
 {
-    const QList<ApplicationDescriptor> applications = m_settings->getExportingAppsList();
+    const QList<ApplicationDescriptor> applications = installedApplications();
     if (applications.isEmpty())
         return;
     m_exportMenu = m_viewMenu->addMenu(tr("&Export to"));

@@ -8,6 +8,7 @@
 #include "FileCopy.h"
 #include "FileManager.h"
 #include "FilePrompts.h"
+#include "InstalledAppsProbe.h"
 #include "LimitedInputDialog.h"
 #include "LoaderThread.h"
 #include "SketchDrag.h"
@@ -561,7 +562,7 @@ void PreviewThumbnailList::createContextMenu()
 
 void PreviewThumbnailList::addExportMenu()
 {
-    const QList<ApplicationDescriptor> applications = m_settings->getExportingAppsList();
+    const QList<ApplicationDescriptor> applications = installedApplications();
     if (applications.isEmpty())
         return;
     QMenu* exportMenu = m_contextMenu->addMenu(tr("&Export to"));
