@@ -1166,5 +1166,9 @@ Test fortzufahren. Klicken Sie auf „Übernehmen“, um die Einstellung
         <source>a file of that name is already there</source>
         <translation>dort gibt es bereits eine Datei dieses Namens</translation>
     </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>Grund: %1.</translation>
+    </message>
 </context>
 </TS>

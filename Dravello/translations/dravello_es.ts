@@ -1166,5 +1166,9 @@ probarlo. Haga clic en &quot;Aplicar&quot; para aplicar el ajuste
         <source>a file of that name is already there</source>
         <translation>ya existe allí un archivo con ese nombre</translation>
     </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>Motivo: %1.</translation>
+    </message>
 </context>
 </TS>

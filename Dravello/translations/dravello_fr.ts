@@ -1166,5 +1166,9 @@ tester. Cliquez sur «&#xa0;Appliquer&#xa0;» pour appliquer le réglage
         <source>a file of that name is already there</source>
         <translation>un fichier de ce nom s&apos;y trouve déjà</translation>
     </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>Raison : %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1166,5 +1166,9 @@ provarla. Fare clic su &quot;Applica&quot; per applicare l&apos;impostazione
         <source>a file of that name is already there</source>
         <translation>lì esiste già un file con questo nome</translation>
     </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>Motivo: %1.</translation>
+    </message>
 </context>
 </TS>

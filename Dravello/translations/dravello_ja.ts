@@ -1166,5 +1166,9 @@ testing. Click &quot;Apply&quot; to apply the setting
         <source>a file of that name is already there</source>
         <translation>同じ名前のファイルが既にあります</translation>
     </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>原因: %1。</translation>
+    </message>
 </context>
 </TS>

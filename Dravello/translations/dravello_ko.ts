@@ -1166,5 +1166,9 @@ testing. Click &quot;Apply&quot; to apply the setting
         <source>a file of that name is already there</source>
         <translation>같은 이름의 파일이 이미 있습니다</translation>
     </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>원인: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1166,5 +1166,9 @@ testen door te gaan. Klik op &quot;Toepassen&quot; om de instelling
         <source>a file of that name is already there</source>
         <translation>daar staat al een bestand met die naam</translation>
     </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>Reden: %1.</translation>
+    </message>
 </context>
 </TS>

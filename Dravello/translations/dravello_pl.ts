@@ -1166,5 +1166,9 @@ bez testu. Kliknij „Zastosuj”, aby zastosować ustawienie
         <source>a file of that name is already there</source>
         <translation>jest tam już plik o tej nazwie</translation>
     </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>Przyczyna: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1166,5 +1166,9 @@ testar. Clique em &quot;Aplicar&quot; para aplicar a configuração
         <source>a file of that name is already there</source>
         <translation>já existe um arquivo com esse nome lá</translation>
     </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>Motivo: %1.</translation>
+    </message>
 </context>
 </TS>

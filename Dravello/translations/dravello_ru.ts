@@ -1166,5 +1166,9 @@ testing. Click &quot;Apply&quot; to apply the setting
         <source>a file of that name is already there</source>
         <translation>там уже есть файл с таким именем</translation>
     </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>Причина: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1166,5 +1166,9 @@ testing. Click &quot;Apply&quot; to apply the setting
         <source>a file of that name is already there</source>
         <translation>该处已有同名文件</translation>
     </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>原因：%1。</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 
 // Temporary folders that only this user can enter.
 
+#include "FileError.h"
+
 #include <mutex>
 #include <string>
 
@@ -10,8 +12,10 @@ namespace Platform {
 
 // A new folder in `parent` made by mkdtemp: mode 0700 and an unpredictable
 // name that starts with `prefix`, so no other user can place or redirect a
-// file in it. Its path, or empty when it could not be made.
-std::string makePrivateFolder(const std::string& parent, const std::string& prefix);
+// file in it. Its path, or empty when it could not be made (why goes to
+// *why when given).
+std::string makePrivateFolder(const std::string& parent, const std::string& prefix,
+                              Pelm::FileError* why = nullptr);
 
 // A private folder (as above) in the temporary-files folder, removed with
 // everything in it when the object goes (unless something else has taken

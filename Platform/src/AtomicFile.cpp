@@ -4,9 +4,9 @@
 
 namespace Platform {
 
-bool writeFileAtomically(const std::string& path, const std::string& content)
+bool writeFileAtomically(const std::string& path, const std::string& content, Pelm::FileError* why)
 {
-    return Pelm::replaceFile(path, content, 0644);
+    return Pelm::replaceFile(path, content, 0644, why);
 }
 
 } // namespace Platform

@@ -2,6 +2,7 @@
 
 #include "FixedPaths.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -23,10 +24,14 @@ bool stillPrivate(const std::string& path)
 
 } // namespace
 
-std::string makePrivateFolder(const std::string& parent, const std::string& prefix)
+std::string makePrivateFolder(const std::string& parent, const std::string& prefix, Pelm::FileError* why)
 {
     std::string pattern = parent + "/" + prefix + "XXXXXX";
-    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+    if (::mkdtemp(pattern.data()))
+        return pattern;
+    if (why)
+        why->code = errno;
+    return std::string();
 }
 
 PrivateTemporaryFolder::PrivateTemporaryFolder(const std::string& prefix)

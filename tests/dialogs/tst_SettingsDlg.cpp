@@ -395,13 +395,16 @@ void SettingsDlgTest::aClickOnTheShownPictureChoosesTheCell()
 void SettingsDlgTest::aFailedWriteIsReportedAndKeepsTheDialogOpen_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("folder missing") << "/nonexistent-dravello-folder/dravellouser.xml";
-    QTest::newRow("no path given") << QString();
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder missing") << "/nonexistent-dravello-folder/dravellouser.xml"
+                                    << "\nReason: it is no longer there.";
+    QTest::newRow("no path given") << QString() << "\nReason: it is no longer there.";
 }
 
 void SettingsDlgTest::aFailedWriteIsReportedAndKeepsTheDialogOpen()
 {
     QFETCH(QString, path);
+    QFETCH(QString, reason);
     QVERIFY(environment->load());
     OpenDialog open(*environment);
     open.dialog.m_settingsFilePath = path;
@@ -409,7 +412,7 @@ void SettingsDlgTest::aFailedWriteIsReportedAndKeepsTheDialogOpen()
 
     open.button("m_ok_btn")->click();
     QCOMPARE(environment->prompt.texts(),
-             QStringList{"The settings could not be saved to the file \n" + path});
+             QStringList{"The settings could not be saved to the file \n" + path + reason});
     QCOMPARE(environment->prompt.requests.first().icon, QMessageBox::Critical);
     QVERIFY(open.dialog.isVisible());
     QVERIFY(open.button("m_apply_btn")->isEnabled());

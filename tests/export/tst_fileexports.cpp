@@ -256,7 +256,8 @@ void tst_FileExports::fullDiskIsReportedAndKeepsTheOldFile_data()
 }
 
 // A full disk (a file size limit here) is a failure the user is told of,
-// and the file there before keeps every byte; nothing is left beside it.
+// with its reason, and the file there before keeps every byte; nothing is
+// left beside it.
 void tst_FileExports::fullDiskIsReportedAndKeepsTheOldFile()
 {
     QFETCH(QString, suffix);
@@ -274,6 +275,8 @@ void tst_FileExports::fullDiskIsReportedAndKeepsTheOldFile()
     }
     QVERIFY(!saved);
     QCOMPARE(env->prompt.requests.size(), 1);
+    const QString told = env->prompt.requests.first().text;
+    QVERIFY2(told.endsWith("\nReason: the file is larger than the disk or a limit allows."), qPrintable(told));
     QCOMPARE(contentOf(target), QByteArray("old drawing"));
     QCOMPARE(QDir(env->path("")).entryList({"*drawing*"}, QDir::Files | QDir::Hidden),
              QStringList{"drawing." + suffix});

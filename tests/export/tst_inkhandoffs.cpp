@@ -74,6 +74,7 @@ private slots:
     void handOffStartsTheLastMatchingApplication();
     void handOffWithoutApplicationStartsNothing();
     void handOffWithUnwrittenFileStartsNothing();
+    void handOffFolderThatCannotBeMadeIsReportedWithItsReason();
     void applicationThatCannotStartIsReported();
     void handOffFoldersArePrivateAndDifferWithinOneMillisecond();
 
@@ -156,7 +157,8 @@ void tst_InkHandOffs::unwritableSketchesAreReported()
 {
     QString missingFolder = env->path("missing/x.hlv");
     QVERIFY(!ExportFormats(env->services()).SaveMetaDataToFile(sketch, missingFolder));
-    QCOMPARE(env->prompt.texts(), QStringList{"The sketch could not be written to " + missingFolder + "."});
+    QCOMPARE(env->prompt.texts(), QStringList{"The sketch could not be written to " + missingFolder
+                                                 + ".\nReason: it is no longer there."});
 
     env->prompt.clear();
     const MetadataPtr unnamed = makeSketch(oneStroke(), "a.w");
@@ -216,6 +218,16 @@ void tst_InkHandOffs::handOffWithUnwrittenFileStartsNothing()
 }
 
 // A program that does not start, and a bundle that names none, are reported.
+void tst_InkHandOffs::handOffFolderThatCannotBeMadeIsReportedWithItsReason()
+{
+    const QString missing = env->temporaryFolder() + "/missing";
+    const testsupport::EnvironmentOverride temporary("TMPDIR", missing.toUtf8().constData());
+    QVERIFY(!ExportFormats(env->services()).SBPExport(sketch));
+    QVERIFY(env->runner.calls().empty());
+    QCOMPARE(env->prompt.texts(), QStringList{"No folder for the export could be made in " + missing
+                                              + ".\nReason: it is no longer there."});
+}
+
 void tst_InkHandOffs::applicationThatCannotStartIsReported()
 {
     env->runner.answer((applicationsFolder() + "/SketchBook Designer.app/Contents/MacOS/SketchBookDesigner").toStdString(),

@@ -142,7 +142,8 @@ void tst_PhotoshopHandOff::unwritableRecordStopsTheExport()
     QVERIFY(!ExportFormats(env->services()).AdobePhotoshopExport(sketch));
 
     QCOMPARE(env->prompt.texts(),
-             QStringList{"The picture folder could not be recorded in " + record() + "."});
+             QStringList{"The picture folder could not be recorded in " + record()
+                         + ".\nReason: it is not a regular file."});
     QVERIFY(env->handOffFolders().isEmpty());
     QVERIFY(opened->urls.isEmpty());
     QCOMPARE(paintedFlags(*sketch->m_graphicModel.GetData()), (QList<bool>{true, true, true}));
@@ -181,8 +182,10 @@ void tst_PhotoshopHandOff::pictureThatCannotBeSavedIsReported()
         exported = ExportFormats(env->services()).AdobePhotoshopExport(sketch);
     }
     QVERIFY(!exported);
-    QCOMPARE(env->prompt.texts(), QStringList{"The picture " + handOffFolder()
-                                              + "/background.png could not be written."});
+    QCOMPARE(env->prompt.texts(),
+             QStringList{"The picture " + handOffFolder()
+                         + "/background.png could not be written.\nReason: the file is larger than the disk or a "
+                           "limit allows."});
     QVERIFY(opened->urls.isEmpty());
 }
 

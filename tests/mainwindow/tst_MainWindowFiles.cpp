@@ -398,7 +398,7 @@ void TestMainWindowFiles::failedSaveSaysWhy()
 }
 
 // The program's own answer to a write past the file size limit: a failed
-// save, said as a full disk is, and the old file as it was.
+// save that says so, and the old file as it was.
 void TestMainWindowFiles::saveUnderAFileSizeLimitFailsAndTheProgramGoesOn()
 {
     surviveFileSizeLimit();
@@ -410,7 +410,8 @@ void TestMainWindowFiles::saveUnderAFileSizeLimitFailsAndTheProgramGoesOn()
         const testsupport::FileSizeLimit noRoom(64, testsupport::FileSizeLimit::Signal::AsTheProcessHasIt);
         pressCtrlS(rig);
     }
-    QCOMPARE(rig.environment.prompt.texts(), QStringList{"Unable to save file"});
+    QCOMPARE(rig.environment.prompt.texts(),
+             QStringList{"Unable to save file\nReason: the file is larger than the disk or a limit allows."});
     QCOMPARE(contents(rig.sketch("a.hlv")), before);
     QVERIFY(rig.editor()->isDocumentChanged());
 }
@@ -461,7 +462,7 @@ void TestMainWindowFiles::leavingAChangedSketch()
     QCOMPARE(texts.value(0), "The file has been modified.  Would you like to save your changes?\n"
                                  + rig.sketch(sketch) + "?");
     if (unwritable)
-        QCOMPARE(texts.value(1), "Unable to save file");
+        QCOMPARE(texts.value(1), "Unable to save file\nReason: it is not a regular file.");
     QCOMPARE(rig.window->currentPage(), leaves ? 0 : 1);
     QCOMPARE(rig.pages()->currentIndex(), leaves ? 0 : 1);
     QCOMPARE(rig.thumbnails()->isVisible(), leaves);

@@ -1,5 +1,6 @@
 #include "SettingsDlg.h"
 
+#include "FileErrorText.h"
 #include "ReceiverPosition.h"
 #include "ScrivetDeviceObserver.h"
 #include "Translations.h"
@@ -564,9 +565,10 @@ void SettingsDlg::storeGuiValues()
 
 bool SettingsDlg::writeSettingsFile()
 {
-    if (m_settings->writeApplSettings(m_settingsFilePath))
+    Pelm::FileError why;
+    if (m_settings->writeApplSettings(m_settingsFilePath, &why))
         return true;
     tell(this, QMessageBox::Critical,
-         tr("The settings could not be saved to the file \n%1").arg(m_settingsFilePath));
+         withFileErrorReason(tr("The settings could not be saved to the file \n%1").arg(m_settingsFilePath), why));
     return false;
 }

@@ -10,16 +10,11 @@
 #include <QDir>
 #include <QFile>
 
-#include <cerrno>
-
 bool writeSketchInkML(const DocumentMetaData& record, int degrees, const QString& path,
                       Pelm::InkMLDefinitions& fallback, Pelm::FileError* why)
 {
-    if (!record.hasDocument()) {
-        if (why)
-            why->code = EINVAL;
+    if (!record.hasDocument())
         return false;
-    }
     Pelm::InkMLDefinitions* own = record.m_inkDefinitions.GetData();
     // Writing only reads the document.
     Pelm::DocumentSerializer serializer(*record.m_document.GetData());

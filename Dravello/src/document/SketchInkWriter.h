@@ -16,7 +16,8 @@ class InkMLDefinitions;
 // the centring of an editor copy), with the record's own definitions or else
 // `fallback`; the record stays as it is. The file is replaced only once the
 // new one is complete and reads back. False when the record holds no
-// document or the write failed; why goes to *why when given.
+// document or the write failed; why the write failed goes to *why when
+// given.
 bool writeSketchInkML(const DocumentMetaData& record, int degrees, const QString& path,
                       Pelm::InkMLDefinitions& fallback, Pelm::FileError* why = nullptr);
 

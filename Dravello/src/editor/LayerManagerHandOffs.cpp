@@ -4,6 +4,7 @@
 
 #include "DocumentMetaData.h"
 #include "ExportFormats.h"
+#include "ExportTarget.h"
 #include "InstalledAppsProbe.h"
 #include "MailClient.h"
 #include "SketchMail.h"
@@ -11,28 +12,6 @@
 #include "WaitCursor.h"
 
 #include <QMenu>
-
-namespace {
-
-// The hand-off slot for an application, by its bundle name; null for none.
-void (LayerManager::*handOffSlotFor(const QString& bundleName))()
-{
-    const struct {
-        const char* keyword;
-        void (LayerManager::*slot)();
-    } table[] = {
-        {"photoshop", &LayerManager::exportPsSlot},
-        {"illustrator", &LayerManager::exportAiSlot},
-        {"pro", &LayerManager::exportSBPSlot},
-        {"designer", &LayerManager::exportASSlot},
-    };
-    for (const auto& entry : table)
-        if (bundleName.contains(QLatin1String(entry.keyword), Qt::CaseInsensitive))
-            return entry.slot;
-    return nullptr;
-}
-
-} // namespace
 
 void LayerManager::handOff(bool (ExportFormats::*exporter)(MetadataPtr))
 {
@@ -57,14 +36,11 @@ void LayerManager::addExportMenu()
     if (applications.isEmpty())
         return;
     m_exportMenu = m_viewMenu->addMenu(tr("&Export to"));
-    for (const ApplicationDescriptor& application : applications) {
-        const auto slot = handOffSlotFor(application.bundleName);
-        if (!slot)
-            continue;
-        auto* action = new QAction(QStringLiteral("&") + application.bundleName + QStringLiteral(" ")
-                                       + application.version,
-                                   m_exportMenu);
-        connect(action, &QAction::triggered, this, slot);
+    const HandOffSlots<LayerManager> handOffSlots{&LayerManager::exportPsSlot, &LayerManager::exportAiSlot,
+                                                  &LayerManager::exportSBPSlot, &LayerManager::exportASSlot};
+    for (const ExportEntry& entry : exportEntries(applications)) {
+        auto* action = new QAction(entry.text, m_exportMenu);
+        connect(action, &QAction::triggered, this, handOffSlots.of(entry.target));
         m_exportMenu->addAction(action);
     }
 }

@@ -5,7 +5,9 @@
 #include "DocumentGraphicModel.h"
 #include "DocumentMetaData.h"
 #include "ExportProgress.h"
+#include "ExportTarget.h"
 #include "AtomicFile.h"
+#include "FileErrorText.h"
 #include "FixedPaths.h"
 #include "HandOffFolder.h"
 #include "InkMLDefinitions.h"
@@ -25,7 +27,6 @@
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QUrl>
 
@@ -44,6 +45,11 @@ void tellUser(const QString& text)
     askUser(PromptRequest::message(QMessageBox::Critical, text));
 }
 
+void reportUnwritten(const QString& path, const Pelm::FileError& why)
+{
+    tellUser(withFileErrorReason(ExportFormats::tr("The sketch could not be written to %1.").arg(path), why));
+}
+
 void warnUser(const QString& title, const QString& text)
 {
     PromptRequest request = PromptRequest::message(QMessageBox::Warning, text);
@@ -57,13 +63,17 @@ template <typename Draw>
 bool writeDrawing(const QString& label, const QString& path, Draw draw)
 {
     ExportProgress progress(label, 10);
-    const bool written = writeRenderedFile(path, [&](QIODevice& device) {
-        progress.setValue(3);
-        return draw(device);
-    });
+    Pelm::FileError why;
+    const bool written = writeRenderedFile(
+        path,
+        [&](QIODevice& device) {
+            progress.setValue(3);
+            return draw(device);
+        },
+        &why);
     progress.setValue(10);
     if (!written)
-        tellUser(ExportFormats::tr("The sketch could not be written to %1.").arg(path));
+        reportUnwritten(path, why);
     return written;
 }
 
@@ -84,22 +94,12 @@ std::unique_ptr<DocumentGraphicModel> writtenSceneOf(const MetadataPtr& sketch)
     return record ? inkSceneOf(*record) : nullptr;
 }
 
-// The path of the last application in the list whose bundle name contains
-// the keyword (case-insensitive); empty when none does.
-QString lastApplicationMatching(const QList<ApplicationDescriptor>& applications,
-                                const QString& keyword)
+void reportNoHandOffFolder(const Pelm::FileError& why)
 {
-    QString path;
-    for (const ApplicationDescriptor& application : applications)
-        if (application.bundleName.contains(keyword, Qt::CaseInsensitive))
-            path = application.bundlePath;
-    return path;
-}
-
-void reportNoHandOffFolder()
-{
-    tellUser(ExportFormats::tr("No folder for the export could be made in %1.")
-                 .arg(QStandardPaths::writableLocation(QStandardPaths::TempLocation)));
+    const QString temporary = QFile::decodeName(QByteArray::fromStdString(Platform::temporaryFolder()));
+    tellUser(withFileErrorReason(ExportFormats::tr("No folder for the export could be made in %1.")
+                                     .arg(QDir::toNativeSeparators(temporary)),
+                                 why));
 }
 
 } // namespace
@@ -172,9 +172,10 @@ bool ExportFormats::SaveAsSuffix(QGraphicsScene* scene, QString path, QString fo
     const bool drawn = paintScene(picture, scene, rect);
     progress.setValue(5);
     const QByteArray formatName = format.toUpper().toUtf8();
-    const bool saved = drawn && savePicture(picture, path, formatName.constData());
+    Pelm::FileError why;
+    const bool saved = drawn && savePicture(picture, path, formatName.constData(), &why);
     if (!saved)
-        warnUser(QStringLiteral("eror"), "failed saving pixmap" + path);
+        warnUser(QStringLiteral("eror"), withFileErrorReason("failed saving pixmap" + path, why));
     progress.setValue(8);
     return saved;
 }
@@ -222,8 +223,9 @@ bool ExportFormats::SaveMetaDataToFile(MetadataPtr sketch, QString& path)
     ExportProgress progress(tr("Exporting document"), 8);
     progress.setValue(3);
     Pelm::DefaultInkMLDefinitions defaults;
-    if (!writeSketchInkML(*record, sceneRotation(*record), path, defaults)) {
-        tellUser(tr("The sketch could not be written to %1.").arg(path));
+    Pelm::FileError why;
+    if (!writeSketchInkML(*record, sceneRotation(*record), path, defaults, &why)) {
+        reportUnwritten(path, why);
         return false;
     }
     progress.setValue(4);
@@ -232,33 +234,33 @@ bool ExportFormats::SaveMetaDataToFile(MetadataPtr sketch, QString& path)
 
 bool ExportFormats::AdobeIllustartorExport(MetadataPtr sketch)
 {
-    return handOffInkFile(sketch, QStringLiteral("illustrator"), QStringLiteral("Adobe Illustrator"));
+    return handOffInkFile(sketch, ExportTarget::Illustrator);
 }
 
 bool ExportFormats::AliasSketchExport(MetadataPtr sketch)
 {
-    return handOffInkFile(sketch, QStringLiteral("designer"),
-                          QStringLiteral("Autodesk SketchBook Designer"));
+    return handOffInkFile(sketch, ExportTarget::SketchBookDesigner);
 }
 
 bool ExportFormats::SBPExport(MetadataPtr sketch)
 {
-    return handOffInkFile(sketch, QStringLiteral("pro"), QStringLiteral("Autodesk SketchBook Pro"));
+    return handOffInkFile(sketch, ExportTarget::SketchBookPro);
 }
 
-bool ExportFormats::handOffInkFile(MetadataPtr sketch, const QString& keyword,
-                                   const QString& application)
+bool ExportFormats::handOffInkFile(MetadataPtr sketch, ExportTarget target)
 {
     if (!sketch.GetData())
         return false;
-    const QString applicationPath = lastApplicationMatching(m_services.applications(), keyword);
+    const QString application = QString::fromLatin1(handOffApplication(target)->name);
+    const QString applicationPath = lastApplicationFor(target, m_services.applications());
     if (applicationPath.isEmpty()) {
         tellUser(tr("%1 is not installed.").arg(application));
         return false;
     }
-    const QString folder = makeHandOffFolder(m_services.now(), HandOffLifetime::Kept);
+    Pelm::FileError why;
+    const QString folder = makeHandOffFolder(m_services.now(), HandOffLifetime::Kept, &why);
     if (folder.isEmpty()) {
-        reportNoHandOffFolder();
+        reportNoHandOffFolder(why);
         return false;
     }
     QString file =
@@ -281,23 +283,25 @@ bool ExportFormats::AdobePhotoshopExport(MetadataPtr sketch)
     if (!scene)
         return false;
     ExportProgress progress(tr("Exporting document to Photoshop"), 10);
-    const QString folder = makeHandOffFolder(m_services.now(), HandOffLifetime::WhileTheProgramRuns);
+    Pelm::FileError why;
+    const QString folder = makeHandOffFolder(m_services.now(), HandOffLifetime::WhileTheProgramRuns, &why);
     if (folder.isEmpty()) {
-        reportNoHandOffFolder();
+        reportNoHandOffFolder(why);
         return false;
     }
     progress.setValue(2);
-    if (!WriteTempPicsDirectory(folder)) {
+    if (!WriteTempPicsDirectory(folder, &why)) {
         QDir().rmdir(folder);
-        tellUser(tr("The picture folder could not be recorded in %1.")
-                     .arg(QString::fromStdString(Platform::photoshopPicturesRecord())));
+        tellUser(withFileErrorReason(tr("The picture folder could not be recorded in %1.")
+                                         .arg(QString::fromStdString(Platform::photoshopPicturesRecord())),
+                                     why));
         return false;
     }
     progress.setValue(3);
     QString failedPicture;
-    const bool written = LayerPictures(*scene).write(folder, progress, failedPicture);
+    const bool written = LayerPictures(*scene).write(folder, progress, failedPicture, why);
     if (!written) {
-        tellUser(tr("The picture %1 could not be written.").arg(failedPicture));
+        tellUser(withFileErrorReason(tr("The picture %1 could not be written.").arg(failedPicture), why));
         return false;
     }
     progress.setLabelText(tr("Launching Adobe Script..."));
@@ -311,13 +315,13 @@ bool ExportFormats::AdobePhotoshopExport(MetadataPtr sketch)
     return true;
 }
 
-bool ExportFormats::WriteTempPicsDirectory(QString folder)
+bool ExportFormats::WriteTempPicsDirectory(QString folder, Pelm::FileError* why)
 {
     const std::string record = Platform::photoshopPicturesRecord();
     if (record.empty())
         return false;
     const QString path = QDir::toNativeSeparators(QString::fromStdString(record));
-    return Platform::writeFileAtomically(path.toStdString(), (folder + "\n").toStdString());
+    return Platform::writeFileAtomically(path.toStdString(), (folder + "\n").toStdString(), why);
 }
 
 bool ExecuteQtURL(const QString& path)

@@ -2,12 +2,14 @@
 #define DRAVELLO_EXPORT_EXPORTFORMATS_H
 
 #include "ExportServices.h"
+#include "FileError.h"
 #include "MetadataPtr.h"
 
 #include <QCoreApplication>
 #include <QRectF>
 #include <QString>
 
+enum class ExportTarget;
 class DocumentGraphicModel;
 class QGraphicsScene;
 class QPrinter;
@@ -62,13 +64,13 @@ public:
     // Hands the paper and every layer as PNG pictures to the Photoshop
     // loader script.
     bool AdobePhotoshopExport(MetadataPtr sketch);
-    // Records the picture folder for the loader script in ~/temppics.adob.
-    bool WriteTempPicsDirectory(QString folder);
+    // Records the picture folder for the loader script in ~/temppics.adob;
+    // why that failed goes to *why when given.
+    bool WriteTempPicsDirectory(QString folder, Pelm::FileError* why = nullptr);
 
 private:
-    // The hand-off to the last installed application whose bundle name
-    // contains `keyword`; `application` names it to the user.
-    bool handOffInkFile(MetadataPtr sketch, const QString& keyword, const QString& application);
+    // The hand-off to the last installed application of the target.
+    bool handOffInkFile(MetadataPtr sketch, ExportTarget target);
 
     ExportServices m_services;
 };

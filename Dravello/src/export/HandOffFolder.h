@@ -1,6 +1,8 @@
 #ifndef DRAVELLO_EXPORT_HANDOFFFOLDER_H
 #define DRAVELLO_EXPORT_HANDOFFFOLDER_H
 
+#include "FileError.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -18,7 +20,7 @@ enum class HandOffLifetime {
 // named by the time ("ddMMyyyyhhmmsszzz"), a "-" and an unpredictable end:
 // in the program's private hand-off folder, or for kept files in the
 // temporary-files location. Returns its path in native separators, or an
-// empty text when no folder could be made.
-QString makeHandOffFolder(const QDateTime& now, HandOffLifetime lifetime);
+// empty text when no folder could be made (why goes to *why when known).
+QString makeHandOffFolder(const QDateTime& now, HandOffLifetime lifetime, Pelm::FileError* why = nullptr);
 
 #endif

@@ -14,7 +14,10 @@ constexpr int kFixedSteps = 8;
 // Layers that fit the dialog's plain range of 10.
 constexpr int kLayersInPlainRange = 7;
 
-bool savePng(const QPixmap& picture, const QString& path) { return savePicture(picture, path, "PNG"); }
+bool savePng(const QPixmap& picture, const QString& path, Pelm::FileError& why)
+{
+    return savePicture(picture, path, "PNG", &why);
+}
 
 } // namespace
 
@@ -34,7 +37,8 @@ LayerPictures::~LayerPictures()
     m_model.setBackgroundBrush(m_backgroundBrush);
 }
 
-bool LayerPictures::write(const QString& folder, ExportProgress& progress, QString& failed)
+bool LayerPictures::write(const QString& folder, ExportProgress& progress, QString& failed,
+                          Pelm::FileError& why)
 {
     m_model.showBackground(false, false);
     const int count = m_model.layerGroups().size();
@@ -47,7 +51,7 @@ bool LayerPictures::write(const QString& folder, ExportProgress& progress, QStri
     QPixmap background(pictureSize());
     background.fill(Qt::white);
     const QString backgroundPath = folder + "/background.png";
-    if (!savePng(background, backgroundPath)) {
+    if (!savePng(background, backgroundPath, why)) {
         failed = backgroundPath;
         return false;
     }
@@ -55,7 +59,7 @@ bool LayerPictures::write(const QString& folder, ExportProgress& progress, QStri
 
     for (int i = 0; i < count; ++i) {
         const QString path = folder + "/" + QString::number(count - i) + ".png";
-        if (!writeLayer(i, path)) {
+        if (!writeLayer(i, path, why)) {
             failed = path;
             return false;
         }
@@ -69,12 +73,12 @@ QSize LayerPictures::pictureSize() const
     return truncatedSize(m_model.pageRectangle().size());
 }
 
-bool LayerPictures::writeLayer(int index, const QString& path)
+bool LayerPictures::writeLayer(int index, const QString& path, Pelm::FileError& why)
 {
     m_model.setLayerPaintMode(index, true);
     QPixmap picture(pictureSize());
     picture.fill(Qt::transparent);
-    const bool saved = paintScene(picture, &m_model, m_model.pageRectangle()) && savePng(picture, path);
+    const bool saved = paintScene(picture, &m_model, m_model.pageRectangle()) && savePng(picture, path, why);
     m_model.setLayerPaintMode(index, false);
     return saved;
 }

@@ -1,6 +1,8 @@
 #ifndef DRAVELLO_EXPORT_LAYERPICTURES_H
 #define DRAVELLO_EXPORT_LAYERPICTURES_H
 
+#include "FileError.h"
+
 #include <QBrush>
 #include <QList>
 #include <QSize>
@@ -22,12 +24,12 @@ public:
     LayerPictures& operator=(const LayerPictures&) = delete;
 
     // Writes the pictures into the folder; stops at the first one that
-    // cannot be saved and names it in `failed`.
-    bool write(const QString& folder, ExportProgress& progress, QString& failed);
+    // cannot be saved, names it in `failed` and gives why in `why`.
+    bool write(const QString& folder, ExportProgress& progress, QString& failed, Pelm::FileError& why);
 
 private:
     QSize pictureSize() const;
-    bool writeLayer(int index, const QString& path);
+    bool writeLayer(int index, const QString& path, Pelm::FileError& why);
 
     DocumentGraphicModel& m_model;
     QList<bool> m_painted;

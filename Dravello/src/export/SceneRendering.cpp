@@ -48,13 +48,17 @@ bool paintScene(QPaintDevice& device, QGraphicsScene* scene, const QRectF& sourc
     return painter.end();
 }
 
-bool writeRenderedFile(const QString& path, const std::function<bool(QIODevice&)>& render)
+bool writeRenderedFile(const QString& path, const std::function<bool(QIODevice&)>& render,
+                       Pelm::FileError* why)
 {
     FileReplacementDevice file(path);
-    return file.open(QIODevice::WriteOnly) && render(file) && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && render(file) && file.commit();
+    if (!written && why)
+        *why = file.error();
+    return written;
 }
 
-bool savePicture(const QPixmap& picture, const QString& path, const char* format)
+bool savePicture(const QPixmap& picture, const QString& path, const char* format, Pelm::FileError* why)
 {
     const QByteArray name = QByteArray(format).toUpper();
     const QImage pixels = picture.toImage();
@@ -66,7 +70,7 @@ bool savePicture(const QPixmap& picture, const QString& path, const char* format
         QBuffer buffer;
         return buffer.open(QIODevice::WriteOnly) && encodePicture(pixels, name, buffer)
             && file.write(buffer.data()) == buffer.size();
-    });
+    }, why);
 }
 
 bool keepsTransparency(const QString& format)

@@ -1,6 +1,8 @@
 #ifndef DRAVELLO_EXPORT_SCENERENDERING_H
 #define DRAVELLO_EXPORT_SCENERENDERING_H
 
+#include "FileError.h"
+
 #include <QRectF>
 #include <QSize>
 
@@ -24,13 +26,16 @@ bool paintScene(QPaintDevice& device, QGraphicsScene* scene, const QRectF& sourc
 // open device it is given, once they are complete; they go to the file as
 // they come (the device cannot seek back). False, the old file staying as it
 // was, when `render` fails or writes nothing, or when the file cannot be
-// replaced (a full disk, a target that is not a regular file).
-bool writeRenderedFile(const QString& path, const std::function<bool(QIODevice&)>& render);
+// replaced (a full disk, a target that is not a regular file); why the file
+// could not be replaced goes to *why when given.
+bool writeRenderedFile(const QString& path, const std::function<bool(QIODevice&)>& render,
+                       Pelm::FileError* why = nullptr);
 
 // The picture encoded in `format` ("PNG", "JPEG", ...; any case) and written
 // as writeRenderedFile does: PNG and TIFF compressed without loss, JPEG at
 // quality 100.
-bool savePicture(const QPixmap& picture, const QString& path, const char* format);
+bool savePicture(const QPixmap& picture, const QString& path, const char* format,
+                 Pelm::FileError* why = nullptr);
 
 // Whether pictures in the format (any case) keep transparent pixels; the
 // others would make them black.

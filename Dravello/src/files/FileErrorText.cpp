@@ -45,3 +45,10 @@ QString fileErrorText(const Pelm::FileError& error)
         return qt_error_string(error.code);
     }
 }
+
+QString withFileErrorReason(const QString& message, const Pelm::FileError& error)
+{
+    if (!error.failed())
+        return message;
+    return message + QLatin1Char('\n') + text(QT_TRANSLATE_NOOP("FileErrors", "Reason: %1.")).arg(fileErrorText(error));
+}

@@ -10,4 +10,7 @@
 // as the system puts it.
 QString fileErrorText(const Pelm::FileError& error);
 
+// The message with, when the error holds one, a line that gives the reason.
+QString withFileErrorReason(const QString& message, const Pelm::FileError& error);
+
 #endif

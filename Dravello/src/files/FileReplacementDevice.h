@@ -1,6 +1,7 @@
 #ifndef DRAVELLO_FILES_FILEREPLACEMENTDEVICE_H
 #define DRAVELLO_FILES_FILEREPLACEMENTDEVICE_H
 
+#include "FileError.h"
 #include "FileReplacement.h"
 
 #include <QIODevice>
@@ -23,6 +24,8 @@ public:
     // Ends writing and puts the file in place; false when a write failed,
     // nothing was written or the replacement did not take place.
     bool commit();
+    // Why opening, a write or the commit failed; no failure while none did.
+    Pelm::FileError error() const { return {m_replacement.error()}; }
 
     bool seek(qint64 pos) override;
 

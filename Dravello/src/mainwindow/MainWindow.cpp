@@ -5,6 +5,7 @@
 #include "ApplSettings.h"
 #include "ApplicationLook.h"
 #include "DirView.h"
+#include "ExportTarget.h"
 #include "InstalledAppsProbe.h"
 #include "LayerManager.h"
 #include "MailClient.h"
@@ -17,18 +18,6 @@
 #include <QDir>
 #include <QMenu>
 #include <QResizeEvent>
-
-namespace {
-
-// Tool-bar export entries by the first substring of the application name
-// that matches, ignoring case.
-struct ExportEntryKind {
-    const char* nameFragment;
-    const char* icon;
-    const char* slot;
-};
-
-} // namespace
 
 MainWindow::MainWindow()
     : ui(std::make_unique<Ui::MainWindow>())
@@ -232,24 +221,15 @@ void MainWindow::createExportEntries()
         return;
     m_exportMenu = new QMenu(tr("&Export to"), this);
     ui->menuFile->insertMenu(ui->actionDelete, m_exportMenu);
-    static const ExportEntryKind kinds[] = {
-        {"photoshop", ":/tolbar/Resources/export/32X32/PS.png", SLOT(exportPsSlot())},
-        {"illustrator", ":/tolbar/Resources/export/32X32/AI.png", SLOT(exportAiSlot())},
-        {"pro", ":/tolbar/Resources/export/32X32/SBP.png", SLOT(exportSPBSlot())},
-        {"designer", ":/tolbar/Resources/export/32X32/AS.png", SLOT(exportASSlot())},
-    };
-    for (const ApplicationDescriptor& app : apps) {
-        for (const ExportEntryKind& kind : kinds) {
-            if (!app.bundleName.contains(QLatin1String(kind.nameFragment), Qt::CaseInsensitive))
-                continue;
-            QAction* action = new QAction(QIcon(kind.icon),
-                                          "&" + app.bundleName + " " + app.version, this);
-            connect(action, SIGNAL(triggered()), this, kind.slot);
-            m_exportMenu->addAction(action);
-            ui->toolBar->addAction(action);
-            action->setEnabled(false);
-            break;
-        }
+    const HandOffSlots<MainWindow> handOffSlots{&MainWindow::exportPsSlot, &MainWindow::exportAiSlot,
+                                                &MainWindow::exportSPBSlot, &MainWindow::exportASSlot};
+    for (const ExportEntry& entry : exportEntries(apps)) {
+        const QIcon icon(QString::fromLatin1(handOffApplication(entry.target)->icon));
+        QAction* action = new QAction(icon, entry.text, this);
+        connect(action, &QAction::triggered, this, handOffSlots.of(entry.target));
+        m_exportMenu->addAction(action);
+        ui->toolBar->addAction(action);
+        action->setEnabled(false);
     }
 }
 

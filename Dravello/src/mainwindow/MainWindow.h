@@ -183,6 +183,12 @@ private:
     bool SaveAsAnotherDocument(MetadataPtr record);
     // Appends the saved sketch's thumbnail, replacing the one of its path.
     void showSavedThumbnail(const MetadataPtr& saved, bool replacing);
+    // What became of the editor's changes once the user was asked.
+    enum class SaveChoice { Saved, Discarded, Cancelled };
+    // Asks `question` about the editor's changed sketch and saves it when
+    // told to. Saved also when nothing changed; Cancelled also when the save
+    // did not happen, which keeps the user with the sketch.
+    SaveChoice maybeSave(const QString& question);
     int checkIfSaveNeeded();
     int viewPreviewTab();
 

@@ -8,6 +8,7 @@
 #include "ApplSettings.h"
 #include "DirView.h"
 #include "DocumentGraphicModel.h"
+#include "FileErrorText.h"
 #include "FilePrompts.h"
 #include "InkMLDefinitions.h"
 #include "LayerManager.h"
@@ -67,7 +68,8 @@ MetadataPtr readBack(const QString& path, const DocumentMetaData& source)
     return MetadataPtr(saved);
 }
 
-// With the reason where it is the writer's own, not the file system's.
+// With the reason: the writer's own in its words, the file system's as it
+// gives it.
 void warnUnableToSave(QWidget* parent, const Pelm::FileError& why)
 {
     QString text = QObject::tr("Unable to save file");
@@ -76,6 +78,8 @@ void warnUnableToSave(QWidget* parent, const Pelm::FileError& why)
                                    "file on disk is as it was.");
     else if (why.code == Pelm::FileError::beyondReaderLimits)
         text += '\n' + QObject::tr("The sketch is too large to be saved as a file that can be opened again.");
+    else
+        text = withFileErrorReason(text, why);
     PromptRequest request = PromptRequest::message(QMessageBox::Warning, text);
     request.parent = parent;
     askUser(request);
@@ -362,28 +366,39 @@ void MainWindow::saveDocumentSlot(MetadataPtr data)
     SaveDocument(data, true);
 }
 
-int MainWindow::checkIfSaveNeeded()
+MainWindow::SaveChoice MainWindow::maybeSave(const QString& question)
 {
     LayerManager* editor = ui->m_layer_manager;
     if (!editor->isDocumentChanged())
-        return 0;
+        return SaveChoice::Saved;
     const MetadataPtr record = editor->getCurrentMetaDataPtr();
-    const QString path = record.GetData() ? record->m_filePath : QString();
-    switch (askToSaveChanges(
-        this, tr("The file has been modified.  Would you like to save your changes?"), path)) {
+    switch (askToSaveChanges(this, question, record.GetData() ? record->m_filePath : QString())) {
     case QMessageBox::Save:
-        // A save that did not happen keeps the user with the sketch.
-        return SaveDocument(record, false) ? 0 : -1;
+        return SaveDocument(record, false) ? SaveChoice::Saved : SaveChoice::Cancelled;
     case QMessageBox::Cancel:
-        return -1;
+        return SaveChoice::Cancelled;
     default:
-        editor->clearUndo();
-        ui->m_actionRedo->setEnabled(false);
-        ui->m_actionUndo->setEnabled(false);
-        ui->m_actionSave->setEnabled(false);
-        editor->closeSketch();
-        return 1;
+        return SaveChoice::Discarded;
     }
+}
+
+int MainWindow::checkIfSaveNeeded()
+{
+    switch (maybeSave(tr("The file has been modified.  Would you like to save your changes?"))) {
+    case SaveChoice::Saved:
+        return 0;
+    case SaveChoice::Cancelled:
+        return -1;
+    case SaveChoice::Discarded:
+        break;
+    }
+    LayerManager* editor = ui->m_layer_manager;
+    editor->clearUndo();
+    ui->m_actionRedo->setEnabled(false);
+    ui->m_actionUndo->setEnabled(false);
+    ui->m_actionSave->setEnabled(false);
+    editor->closeSketch();
+    return 1;
 }
 
 void MainWindow::checkIfSaveNeededSlot()
@@ -423,23 +438,11 @@ void MainWindow::showBrowserPage()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    LayerManager* editor = ui->m_layer_manager;
-    if (ui->m_maintab_wgt->currentIndex() == 1 && editor->isDocumentChanged()) {
-        const MetadataPtr record = editor->getCurrentMetaDataPtr();
-        switch (askToSaveChanges(
-            this, tr("The file has been modified. Would you like to save your changes ?"),
-            record.GetData() ? record->m_filePath : QString())) {
-        case QMessageBox::Save:
-            if (SaveDocument(record, false))
-                break;
-            event->ignore();
-            return;
-        case QMessageBox::Cancel:
-            event->ignore();
-            return;
-        default:
-            break;
-        }
+    if (ui->m_maintab_wgt->currentIndex() == 1
+        && maybeSave(tr("The file has been modified. Would you like to save your changes ?"))
+               == SaveChoice::Cancelled) {
+        event->ignore();
+        return;
     }
     m_trayIcon->hide();
     event->accept();

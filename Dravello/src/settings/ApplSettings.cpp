@@ -194,7 +194,7 @@ bool ApplSettings::readApplSettings(const QString& userPath, const QString& fact
     });
 }
 
-bool ApplSettings::writeApplSettings(const QString& path)
+bool ApplSettings::writeApplSettings(const QString& path, Pelm::FileError* why)
 {
     QByteArray bytes;
     {
@@ -203,7 +203,7 @@ bool ApplSettings::writeApplSettings(const QString& path)
             return false;
         bytes = m_document.toByteArray(1);
     }
-    return replaceFileWith(path, bytes);
+    return replaceFileWith(path, bytes, why);
 }
 
 bool ApplSettings::getAttrValueStr(const QString& key, const QString& attribute, QString& value)

@@ -14,6 +14,7 @@
 // (the same lookups run for every sketch drawn); a failed change, which
 // only a user's save makes, every time.
 
+#include "FileError.h"
 #include "Singleton.h"
 
 #include <QColor>
@@ -67,8 +68,9 @@ public:
     // factory file read as the user's is never touched.
     bool readApplSettings(const QString& userPath, const QString& factoryPath);
     // Saves the whole document atomically; false (no message) when the file
-    // cannot be written or nothing has been read.
-    bool writeApplSettings(const QString& path);
+    // cannot be written or nothing has been read. Why the file could not be
+    // written goes to *why when given.
+    bool writeApplSettings(const QString& path, Pelm::FileError* why = nullptr);
 
     // The first group matching `key` (group case-insensitive, entry exact)
     // whose entry has attributes gives `attribute` (exact; empty when absent).

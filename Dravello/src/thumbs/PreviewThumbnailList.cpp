@@ -566,18 +566,11 @@ void PreviewThumbnailList::addExportMenu()
     if (applications.isEmpty())
         return;
     QMenu* exportMenu = m_contextMenu->addMenu(tr("&Export to"));
-    for (const ApplicationDescriptor& application : applications) {
-        void (PreviewThumbnailList::*slot)() = nullptr;
-        switch (exportTargetOf(application.bundleName)) {
-        case ExportTarget::Photoshop: slot = &PreviewThumbnailList::exportPsSlot; break;
-        case ExportTarget::Illustrator: slot = &PreviewThumbnailList::exportAiSlot; break;
-        case ExportTarget::SketchBookPro: slot = &PreviewThumbnailList::exportSPBSlot; break;
-        case ExportTarget::SketchBookDesigner: slot = &PreviewThumbnailList::exportASSlot; break;
-        case ExportTarget::None: continue;
-        }
-        exportMenu->addAction(QStringLiteral("&%1 %2").arg(application.bundleName, application.version),
-                              this, slot);
-    }
+    const HandOffSlots<PreviewThumbnailList> handOffSlots{
+        &PreviewThumbnailList::exportPsSlot, &PreviewThumbnailList::exportAiSlot,
+        &PreviewThumbnailList::exportSPBSlot, &PreviewThumbnailList::exportASSlot};
+    for (const ExportEntry& entry : exportEntries(applications))
+        exportMenu->addAction(entry.text, this, handOffSlots.of(entry.target));
 }
 
 void PreviewThumbnailList::contextMenuEvent(QContextMenuEvent* event)

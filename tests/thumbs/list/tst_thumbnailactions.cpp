@@ -2,7 +2,6 @@
 // that merges two sketches, on real files in a scratch folder.
 
 #include "Document.h"
-#include "ExportTarget.h"
 #include "FileSizeLimit.h"
 #include "RecordingFileManager.h"
 #include "SketchDrag.h"
@@ -160,24 +159,6 @@ private slots:
     }
 
     // --- menu ----------------------------------------------------------------
-
-    void exportEntryFollowsTheApplicationName_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("target");
-        QTest::newRow("Photoshop in capitals") << "Adobe PHOTOSHOP CS6" << int(ExportTarget::Photoshop);
-        QTest::newRow("Illustrator") << "Adobe Illustrator" << int(ExportTarget::Illustrator);
-        QTest::newRow("Pro at the end") << "SketchBook Pro" << int(ExportTarget::SketchBookPro);
-        QTest::newRow("Designer") << "SketchBook Designer" << int(ExportTarget::SketchBookDesigner);
-        QTest::newRow("earlier word wins") << "Illustrator Pro" << int(ExportTarget::Illustrator);
-        QTest::newRow("none") << "Preview" << int(ExportTarget::None);
-    }
-    void exportEntryFollowsTheApplicationName()
-    {
-        QFETCH(QString, name);
-        QFETCH(int, target);
-        QCOMPARE(int(exportTargetOf(name)), target);
-    }
 
     void contextMenuOpensOnTheCurrentThumbnailOnly()
     {
