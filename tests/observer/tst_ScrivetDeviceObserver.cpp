@@ -51,6 +51,8 @@ private slots:
     void announcesTheReceiverAfterTheSettleTimeWithTheInitialisationOnTheWire();
     void theSettleTimeIsNeverCutShort();
     void removalDuringTheSettleTimeGivesOnlyTheUnplug();
+    void aRemovalIsHandledWhileAHandlerOfTheSetUpWaits_data();
+    void aRemovalIsHandledWhileAHandlerOfTheSetUpWaits();
     void initialisationSurvivesAReceiverThatFails_data();
     void initialisationSurvivesAReceiverThatFails();
     void aSecondDeviceRestartsTheSettleTime();
@@ -163,6 +165,41 @@ void TestScrivetDeviceObserver::removalDuringTheSettleTimeGivesOnlyTheUnplug()
     QTest::qWait(1200); // past the settle time
     QCOMPARE(log->entries, QStringList{"unplug"});
     QVERIFY(completedWrites(*receiver) == std::vector<Bytes>{ReportModeTwo});
+}
+
+// The handlers of the set-up's signals may run an event loop (a message box
+// does): meanwhile the device thread still lets go of a receiver that is
+// removed, and a receiver gone before its announcement is not announced.
+void TestScrivetDeviceObserver::aRemovalIsHandledWhileAHandlerOfTheSetUpWaits_data()
+{
+    QTest::addColumn<bool>("inTheLastEvent");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("last event") << true << QStringList{"event no event", "unplug"};
+    QTest::newRow("announcement") << false << QStringList{"event no event", "plug", "unplug"};
+}
+
+void TestScrivetDeviceObserver::aRemovalIsHandledWhileAHandlerOfTheSetUpWaits()
+{
+    QFETCH(bool, inTheLastEvent);
+    QFETCH(QStringList, expected);
+    start(20);
+    const auto id = plug(receiver);
+    bool handled = false;
+    bool removedMeanwhile = false;
+    const auto removeAndWait = [&] {
+        hid->unplug(id);
+        removedMeanwhile = QTest::qWaitFor([&] { return log->entries.contains("unplug"); }, 2000);
+        handled = true;
+    };
+    if (inTheLastEvent)
+        connect(observer.get(), &ScrivetDeviceObserver::sendLastErrorMsgSgnl, this, removeAndWait);
+    else
+        connect(observer.get(), &ScrivetDeviceObserver::HIDDevicePlugSgnl, this, removeAndWait);
+    QTRY_VERIFY_WITH_TIMEOUT(handled, 5000);
+    QVERIFY(removedMeanwhile);
+    QVERIFY(!observer->isReady());
+    QTest::qWait(50);
+    QCOMPARE(log->entries, expected);
 }
 
 void TestScrivetDeviceObserver::initialisationSurvivesAReceiverThatFails_data()

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Guard = std::lock_guard<std::recursive_mutex>;
+using Guard = std::lock_guard<std::mutex>;
 
 } // namespace
 
@@ -22,14 +22,17 @@ void ScrivetDeviceObserver::handleDeviceInserted(Device* device)
     startSettleTimer();
     m_ready = true;
     m_device = device;
+    ++m_insertions;
 }
 
 void ScrivetDeviceObserver::handleDeviceRemoved(Device*)
 {
-    const Guard guard(m_lock);
-    m_ready = false;
-    m_device = nullptr;
-    stopSettleTimer();
+    {
+        const Guard guard(m_lock);
+        m_ready = false;
+        m_device = nullptr;
+        stopSettleTimer();
+    }
     emit HIDDeviceUnplugSgnl(QStringLiteral("ScrivetDeviceObserver::handleDeviceRemoved"));
 }
 
@@ -74,10 +77,7 @@ bool ScrivetDeviceObserver::restorePressureThresholdFactory()
 
 bool ScrivetDeviceObserver::getFirmwareVersion(std::string& version)
 {
-    const Guard guard(m_lock);
-    return m_ready && withDevice([&](ProtocolHandler& protocol) {
-               return protocol.getFirmwareVersion(version);
-           });
+    return withDevice([&](ProtocolHandler& protocol) { return protocol.getFirmwareVersion(version); });
 }
 
 QString ScrivetDeviceObserver::getBatteryStatus(ProtocolHandler::ChargerState& state)
@@ -137,23 +137,35 @@ QString ScrivetDeviceObserver::ChargerStateToString(ProtocolHandler::ChargerStat
 
 void ScrivetDeviceObserver::initDeviceAfterTimeout()
 {
-    const Guard guard(m_lock);
-    if (!m_ready)
-        return;
-    m_device->setReportMode();
-    ProtocolHandler protocol(m_device);
+    unsigned insertion = 0;
+    bool lastErrorRead = false;
     ProtocolHandler::ePELM_EVENTS_ENUM event{};
-    if (protocol.getLastError(event))
+    {
+        const Guard guard(m_lock);
+        if (!m_ready)
+            return;
+        insertion = m_insertions;
+        m_device->setReportMode();
+        lastErrorRead = ProtocolHandler(m_device).getLastError(event);
+    }
+    if (lastErrorRead)
         emit sendLastErrorMsgSgnl(eventEnum2Str(event));
-    protocol.resetLastError();
-    protocol.unlockOnlineMode();
+    {
+        // The handlers may have run an event loop, in which the receiver
+        // went (its unplug already told) or another came.
+        const Guard guard(m_lock);
+        if (!m_ready || m_insertions != insertion)
+            return;
+        ProtocolHandler protocol(m_device);
+        protocol.resetLastError();
+        protocol.unlockOnlineMode();
+    }
     emit HIDDevicePlugSgnl(QStringLiteral("ScrivetDeviceObserver::handleDeviceInsertedSlot()"));
 }
 
 void ScrivetDeviceObserver::timerTick()
 {
-    const Guard guard(m_lock);
-    if (!m_ready)
+    if (!isReady())
         return;
     qDebug() << "ScrivetDeviceObserver :: timerTick";
     m_settleWait.cancel();

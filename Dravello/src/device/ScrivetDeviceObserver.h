@@ -40,7 +40,6 @@ public:
     bool setPressureThreshold(unsigned short threshold);
     bool getPressureThreshold(unsigned short* threshold);
     bool restorePressureThresholdFactory();
-    // Fails too while no receiver is ready.
     bool getFirmwareVersion(std::string& version);
     // The charger state's text, or the empty text when it can't be read;
     // state is written only on success.
@@ -77,10 +76,14 @@ private:
     QString m_mountPath;
     Device* m_device = nullptr; // guarded by m_lock
     bool m_ready = false;       // guarded by m_lock
+    // Counts the insertions, so that a set-up knows its receiver is the
+    // one still present after an event loop ran; guarded by m_lock.
+    unsigned m_insertions = 0;
     TimedWait m_settleWait;     // GUI thread only
-    // Recursive: held while the plug is announced, whose handlers may run
-    // an event loop in which commands take it again.
-    mutable std::recursive_mutex m_lock;
+    // Held while the receiver is used, never while a signal is emitted:
+    // handlers may run an event loop in which commands take it, and the
+    // device thread takes it to let go of a receiver that was removed.
+    mutable std::mutex m_lock;
     const int m_settleIntervalMs;
     QtRunLoop m_guiLoop;
 };

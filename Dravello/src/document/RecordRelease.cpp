@@ -3,12 +3,9 @@
 #include "ApplicationLifetime.h"
 #include "DocumentGraphicModel.h"
 #include "DocumentMetaData.h"
+#include "JobRunner.h"
 #include "SceneAssembly.h"
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -25,52 +22,18 @@ void disposeSceneOf(DocumentMetaData& record)
     disposeSceneInSlices(model);
 }
 
-// The thread that deletes records handed to it, oldest first. It ends,
-// having deleted what is left, with the application object.
-class RecordReleaser {
+// Deletes the records handed to it on a thread of its own, oldest first.
+// It ends, having deleted what is left, with the application object.
+class RecordReleaser : public JobRunner {
 public:
-    RecordReleaser() : m_thread([this] { run(); }) {}
-
-    ~RecordReleaser()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_quit = true;
-        }
-        m_wakeUp.notify_all();
-        m_thread.join();
-    }
+    RecordReleaser() : JobRunner("the record releaser") {}
 
     void add(std::unique_ptr<DocumentMetaData> record)
     {
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_records.push_back(std::move(record));
-        }
-        m_wakeUp.notify_all();
-    }
-
-private:
-    void run()
-    {
-        std::unique_lock<std::mutex> lock(m_lock);
-        for (;;) {
-            m_wakeUp.wait(lock, [this] { return m_quit || !m_records.empty(); });
-            if (m_records.empty())
-                return;
-            std::unique_ptr<DocumentMetaData> record = std::move(m_records.front());
-            m_records.pop_front();
-            lock.unlock();
+        run([record = std::move(record)](const JobStop&) mutable {
             record.reset();
-            lock.lock();
-        }
+        });
     }
-
-    std::mutex m_lock;
-    std::condition_variable m_wakeUp;
-    std::deque<std::unique_ptr<DocumentMetaData>> m_records;
-    bool m_quit = false;
-    std::thread m_thread;
 };
 
 } // namespace

@@ -12,13 +12,6 @@
 #include <optional>
 #include <utility>
 
-struct SketchOpener::Request {
-    quint64 id;
-    QString path;
-    // Set under the lock.
-    bool dropped = false;
-};
-
 // A file that did not load has no record, only the reason.
 struct SketchOpener::Prepared {
     QString whyNot;
@@ -27,7 +20,7 @@ struct SketchOpener::Prepared {
     QRectF paper;
 };
 
-SketchOpener::SketchOpener(QObject* parent) : QObject(parent), m_worker([this] { work(); })
+SketchOpener::SketchOpener(QObject* parent) : QObject(parent)
 {
     connect(&m_slices, &GuiSlices::finished, this, &SketchOpener::sceneBuilt);
 }
@@ -35,26 +28,16 @@ SketchOpener::SketchOpener(QObject* parent) : QObject(parent), m_worker([this] {
 SketchOpener::~SketchOpener()
 {
     cancel();
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_quit = true;
-    }
-    m_wakeUp.notify_all();
-    m_worker.join();
+    m_jobs.shutdown();
 }
 
 void SketchOpener::open(const QString& path)
 {
     cancel();
     m_path = path;
-    auto request = std::make_shared<Request>();
-    request->id = m_id;
-    request->path = path;
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_pending = std::move(request);
-    }
-    m_wakeUp.notify_all();
+    m_job = m_jobs.run(
+        this, [this, path](const JobStop& stop) { return prepare(path, stop); },
+        [this, id = m_id](std::unique_ptr<Prepared> prepared) { take(id, std::move(prepared)); });
 }
 
 void SketchOpener::cancel()
@@ -65,50 +48,17 @@ void SketchOpener::cancel()
     m_assembly.reset();
     releaseRecord(std::move(m_record));
     std::lock_guard<std::mutex> lock(m_lock);
-    m_pending.reset();
-    if (m_running) {
-        m_running->dropped = true;
-        if (m_reading)
-            m_reading->abortLoadFromFile();
-    }
+    m_job.cancel();
+    if (m_reading)
+        m_reading->abortLoadFromFile();
 }
 
-void SketchOpener::work()
+std::unique_ptr<SketchOpener::Prepared> SketchOpener::prepare(const QString& path, const JobStop& stop)
 {
-    for (;;) {
-        std::shared_ptr<Request> request;
-        {
-            std::unique_lock<std::mutex> lock(m_lock);
-            m_wakeUp.wait(lock, [this] { return m_quit || m_pending; });
-            if (m_quit)
-                return;
-            request = std::move(m_pending);
-            m_running = request;
-        }
-        std::shared_ptr<Prepared> prepared = prepare(*request);
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_running.reset();
-        }
-        if (!prepared)
-            continue;
-        QMetaObject::invokeMethod(
-            this, [this, id = request->id, prepared] { take(id, prepared); }, Qt::QueuedConnection);
-    }
-}
-
-bool SketchOpener::isDropped(const Request& request)
-{
-    std::lock_guard<std::mutex> lock(m_lock);
-    return request.dropped;
-}
-
-std::unique_ptr<SketchOpener::Prepared> SketchOpener::prepare(Request& request)
-{
-    auto record = std::make_unique<DocumentMetaData>(QDir::toNativeSeparators(request.path));
+    auto record = std::make_unique<DocumentMetaData>(QDir::toNativeSeparators(path));
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        if (request.dropped)
+        if (stop.requested())
             return nullptr;
         m_reading = record.get();
     }
@@ -117,7 +67,7 @@ std::unique_ptr<SketchOpener::Prepared> SketchOpener::prepare(Request& request)
         std::lock_guard<std::mutex> lock(m_lock);
         m_reading = nullptr;
     }
-    if (isDropped(request))
+    if (stop.requested())
         return nullptr;
     auto prepared = std::make_unique<Prepared>();
     if (!loaded) {
@@ -130,8 +80,10 @@ std::unique_ptr<SketchOpener::Prepared> SketchOpener::prepare(Request& request)
     return prepared;
 }
 
-void SketchOpener::take(quint64 id, const std::shared_ptr<Prepared>& prepared)
+void SketchOpener::take(quint64 id, std::unique_ptr<Prepared> prepared)
 {
+    if (!prepared)
+        return;
     if (id != m_id) {
         releaseRecord(std::move(prepared->record));
         return;

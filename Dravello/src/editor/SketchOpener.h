@@ -2,23 +2,22 @@
 #define DRAVELLO_EDITOR_SKETCHOPENER_H
 
 #include "GuiSlices.h"
+#include "JobRunner.h"
 #include "MetadataPtr.h"
 
 #include <QObject>
 #include <QString>
 
-#include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 class DocumentMetaData;
 class SceneAssembly;
 
 Q_MOC_INCLUDE("DocumentMetaData.h")
 
-// Opens sketch files for the editor without holding the GUI thread: a
-// worker thread reads the file and makes the editor's centred record of it
+// Opens sketch files for the editor without holding the GUI thread: a job
+// of its own runner reads the file and makes the editor's centred record of it
 // (the document moved as its centring copy is, and the drawings of its
 // strokes as pressure outlines); the record's scene is then built on the
 // GUI thread a slice at a time. One sketch at a time: a new open() or
@@ -29,7 +28,7 @@ class SketchOpener : public QObject {
 
 public:
     explicit SketchOpener(QObject* parent = nullptr);
-    // Drops the open in flight and waits for the worker, whose read stops at
+    // Drops the open in flight and waits for its job, whose read stops at
     // its next look at the abort flag.
     ~SketchOpener() override;
 
@@ -46,14 +45,12 @@ signals:
     void failed(const QString& path, const QString& whyNot);
 
 private:
-    struct Request;
     struct Prepared;
 
-    void work();
-    // Reads and prepares; null when the request was dropped meanwhile.
-    std::unique_ptr<Prepared> prepare(Request& request);
-    bool isDropped(const Request& request);
-    void take(quint64 id, const std::shared_ptr<Prepared>& prepared);
+    // Reads and prepares; null when the open was dropped meanwhile. The
+    // job's thread.
+    std::unique_ptr<Prepared> prepare(const QString& path, const JobStop& stop);
+    void take(quint64 id, std::unique_ptr<Prepared> prepared);
     void sceneBuilt();
 
     // GUI thread.
@@ -63,14 +60,13 @@ private:
     std::unique_ptr<SceneAssembly> m_assembly;
     GuiSlices m_slices;
 
-    // Shared with the worker.
+    // The record being read, for cancel() to abort; shared with the job.
     std::mutex m_lock;
-    std::condition_variable m_wakeUp;
-    std::shared_ptr<Request> m_pending;
-    std::shared_ptr<Request> m_running;
     DocumentMetaData* m_reading = nullptr;
-    bool m_quit = false;
-    std::thread m_worker;
+
+    // One job at a time, in the order of the opens.
+    JobRunner m_jobs{"the sketch opener"};
+    Job m_job;
 };
 
 #endif

@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QResizeEvent>
 
+#include <utility>
+
 MainWindow::MainWindow()
     : ui(std::make_unique<Ui::MainWindow>())
     , m_settings(ApplSettings::instance())
@@ -32,7 +34,13 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
+    // The work off the GUI thread ends first, in this order: the device
+    // thread, then the jobs (the open in flight is dropped, a move stops
+    // after the file in hand). Each waits under its name, which the exit
+    // deadline reports if the process ends before it.
     endConnectionWithReceiver();
+    m_opener.reset();
+    delete std::exchange(m_sketchMover, nullptr);
     // The editor's undo stack and the thumbnail list signal while they are
     // destroyed, when this window is half gone; so does the application as
     // the focus leaves the closing window.

@@ -229,7 +229,8 @@ private:
     // The file of the sketch the editor showed last: the editor goes back
     // to it when the next one cannot be read.
     QString m_shownSketchPath;
-    // Moves the receiver's sketches off the GUI thread; a child of the window.
+    // Moves the receiver's sketches off the GUI thread; a child of the
+    // window, deleted with the rest of that work (~MainWindow).
     SketchMover* m_sketchMover;
     // Shown while a sketch opens.
     std::unique_ptr<WaitCursor> m_openingCursor;

@@ -9,7 +9,6 @@
 #include <QDomNamedNodeMap>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 
 namespace {
 
@@ -144,7 +143,7 @@ bool ApplSettings::underLock(Operation operation)
     Failures failures;
     bool result;
     {
-        QMutexLocker lock(&m_lock);
+        const std::lock_guard<std::mutex> lock(m_lock);
         result = operation(failures);
     }
     report(failures);
@@ -198,7 +197,7 @@ bool ApplSettings::writeApplSettings(const QString& path, Pelm::FileError* why)
 {
     QByteArray bytes;
     {
-        QMutexLocker lock(&m_lock);
+        const std::lock_guard<std::mutex> lock(m_lock);
         if (m_document.documentElement().isNull())
             return false;
         bytes = m_document.toByteArray(1);
@@ -311,7 +310,7 @@ bool ApplSettings::str2Color(const QString& text, QColor& color) const
 
 QSizeF ApplSettings::getPaperSize() const
 {
-    QMutexLocker lock(&m_lock);
+    const std::lock_guard<std::mutex> lock(m_lock);
     return m_paperSize;
 }
 
@@ -388,7 +387,7 @@ void ApplSettings::report(const Failures& failures)
     for (const QString& text : failures.lookups) {
         const bool gui = onGuiThread();
         {
-            QMutexLocker lock(&m_lock);
+            const std::lock_guard<std::mutex> lock(m_lock);
             QSet<QString>& reported = gui ? m_shownMessages : m_loggedMessages;
             if (reported.contains(text))
                 continue;

@@ -20,11 +20,12 @@
 #include <QColor>
 #include <QDomDocument>
 #include <QHash>
-#include <QMutex>
 #include <QSet>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+
+#include <mutex>
 
 class ApplSettings : public Singleton<ApplSettings> {
 public:
@@ -129,7 +130,7 @@ private:
     QSet<QString> m_loggedMessages;
 
     // Guards every member but the paper table, which is fixed at construction.
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
 };
 
 #endif

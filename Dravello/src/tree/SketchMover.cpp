@@ -92,8 +92,7 @@ SketchMover::SketchMover(QWidget* window) : QObject(window), m_window(window)
 SketchMover::~SketchMover()
 {
     m_control.cancel();
-    if (m_worker.joinable())
-        m_worker.join();
+    m_jobs.shutdown();
     delete m_dialog;
 }
 
@@ -123,11 +122,9 @@ bool SketchMover::start(const QDir& receiverFolder, const QString& destination, 
     dialog->open();
     m_progressTimer.start();
 
-    m_worker = std::thread([this, request] {
-        const SketchMoveReport report = moveSketchFiles(request, m_control);
-        QMetaObject::invokeMethod(
-            this, [this, report] { finish(report); }, Qt::QueuedConnection);
-    });
+    m_move = m_jobs.run(
+        this, [this, request](const JobStop&) { return moveSketchFiles(request, m_control); },
+        [this](const SketchMoveReport& report) { finish(report); });
     return true;
 }
 
@@ -163,7 +160,6 @@ void SketchMover::cancel()
 
 void SketchMover::finish(const SketchMoveReport& report)
 {
-    m_worker.join();
     m_progressTimer.stop();
     delete m_dialog;
     emit moved();

@@ -3,10 +3,11 @@
 
 // Moves the sketch files of the receiver's folder into a new time-stamped
 // backup folder on the computer. The files are copied, checked and removed
-// on a worker thread while a window-modal progress dialog shows how far the
+// by a job of its own runner while a window-modal progress dialog shows how far the
 // move got; its Cancel stops the move after the file in hand. A summary
 // ends every move that started.
 
+#include "JobRunner.h"
 #include "SketchMove.h"
 
 #include <QDateTime>
@@ -16,8 +17,6 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
-
-#include <thread>
 
 class QWidget;
 class SketchMoveDialog;
@@ -43,7 +42,7 @@ public:
     // True when the move started.
     bool start(const QDir& receiverFolder, const QString& destination,
                const QDateTime& now = QDateTime::currentDateTime());
-    bool isMoving() const { return m_worker.joinable(); }
+    bool isMoving() const { return m_move.isRunning(); }
 
     // After this long without progress the dialog says that it waits for
     // the receiver.
@@ -66,9 +65,10 @@ private:
     SketchMoveControl::Progress m_shown;
     QElapsedTimer m_sinceProgress;
 
-    // Shared with the worker.
+    // Shared with the job.
     SketchMoveControl m_control;
-    std::thread m_worker;
+    JobRunner m_jobs{"the sketch move"};
+    Job m_move;
 };
 
 #endif
