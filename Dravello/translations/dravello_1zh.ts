@@ -684,6 +684,9 @@
         <source>&amp;Export to</source>
         <translation>匯出至(&amp;E)</translation>
     </message>
+</context>
+<context>
+    <name>SketchFileCommands</name>
     <message>
         <source>Do you want to delete this file?  %1?</source>
         <translation>要刪除檔案 %1 嗎？</translation>

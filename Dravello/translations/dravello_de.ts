@@ -684,6 +684,9 @@
         <source>&amp;Export to</source>
         <translation>&amp;Exportieren nach</translation>
     </message>
+</context>
+<context>
+    <name>SketchFileCommands</name>
     <message>
         <source>Do you want to delete this file?  %1?</source>
         <translation>Möchten Sie die Datei %1 löschen?</translation>

@@ -684,6 +684,9 @@
         <source>&amp;Export to</source>
         <translation>&amp;Exporter vers</translation>
     </message>
+</context>
+<context>
+    <name>SketchFileCommands</name>
     <message>
         <source>Do you want to delete this file?  %1?</source>
         <translation>Voulez-vous supprimer le fichier %1&#xa0;?</translation>

@@ -684,6 +684,9 @@
         <source>&amp;Export to</source>
         <translation>&amp;Esporta in</translation>
     </message>
+</context>
+<context>
+    <name>SketchFileCommands</name>
     <message>
         <source>Do you want to delete this file?  %1?</source>
         <translation>Eliminare il file %1?</translation>

@@ -684,6 +684,9 @@
         <source>&amp;Export to</source>
         <translation>エクスポート先(&amp;E)</translation>
     </message>
+</context>
+<context>
+    <name>SketchFileCommands</name>
     <message>
         <source>Do you want to delete this file?  %1?</source>
         <translation>ファイル %1 を削除しますか?</translation>

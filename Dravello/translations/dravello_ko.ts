@@ -684,6 +684,9 @@
         <source>&amp;Export to</source>
         <translation>내보내기(&amp;E)</translation>
     </message>
+</context>
+<context>
+    <name>SketchFileCommands</name>
     <message>
         <source>Do you want to delete this file?  %1?</source>
         <translation>%1 파일을 삭제하시겠습니까?</translation>

@@ -684,6 +684,9 @@
         <source>&amp;Export to</source>
         <translation>&amp;Exportar para</translation>
     </message>
+</context>
+<context>
+    <name>SketchFileCommands</name>
     <message>
         <source>Do you want to delete this file?  %1?</source>
         <translation>Deseja excluir o arquivo %1?</translation>

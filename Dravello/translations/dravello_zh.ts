@@ -684,6 +684,9 @@
         <source>&amp;Export to</source>
         <translation>导出到(&amp;E)</translation>
     </message>
+</context>
+<context>
+    <name>SketchFileCommands</name>
     <message>
         <source>Do you want to delete this file?  %1?</source>
         <translation>要删除文件 %1 吗？</translation>

@@ -11,11 +11,10 @@
 #include <QDebug>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
-#include <sys/resource.h>
-#include <thread>
-#include <unistd.h>
+#include <condition_variable>
 
 namespace {
 
@@ -24,10 +23,6 @@ constexpr QDir::Filters kSketchFiles = QDir::Files | QDir::Readable;
 // beyond the one handed over next.
 constexpr int kMostReaders = 8;
 constexpr unsigned kRecordsAheadPerReader = 2;
-
-// How much less than the GUI thread a reader weighs when the processors are
-// busy (steps of niceness).
-constexpr int kReaderNiceness = 3;
 
 // What the files read at once may take while they are read, estimated from
 // their sizes: a file whose estimate fills the budget is read alone.
@@ -66,42 +61,39 @@ void dropInk(DocumentMetaData& record)
     record.m_inkDefinitions = DocumentMetaData::DefinitionsPtr();
 }
 
-// Lowers the calling thread's scheduling priority only (on this platform a
-// thread's niceness is its own), so that the GUI thread gets the processor
-// first and the window stays live while a page is read.
-void yieldToTheGuiThread()
-{
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()),
-                  ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid())) + kReaderNiceness);
-}
-
 } // namespace
 
-// The files of one pass, read by a few helper threads and taken back in
-// index order. A helper reads at most a few files ahead of the one taken
-// next, so a slow file does not pile records up, and claims the memory its
-// file will take from the pass's budget first, so that large files are
-// read one or a few at a time. Its lock comes after all of the loader's and
-// is never held while they are taken.
+// The files of one pass, read by a few jobs and taken back in index order
+// by the pass's hand-over job. A reader reads at most a few files ahead of
+// the one taken next, so a slow file does not pile records up, and claims
+// the memory its file will take from the pass's budget first, so that large
+// files are read one or a few at a time. Its lock comes after all of the
+// loader's and is never held while they are taken.
 class LoaderThread::RangeReading {
 public:
-    RangeReading(LoaderThread& loader, const Pass& pass)
+    RangeReading(LoaderThread& loader, Pass pass)
         : m_loader(loader),
-          m_iconSize(pass.iconSize),
-          m_end(pass.from + pass.count),
+          m_pass(std::move(pass)),
+          m_end(m_pass.from + m_pass.count),
+          m_readers(m_pass.files.isEmpty() ? 0 : std::min(readerCount(), m_pass.count)),
           m_window(readerCount() * kRecordsAheadPerReader),
           m_budget(kReadingBudgetBytes),
           m_slots(m_window),
-          m_nextToRead(pass.from),
-          m_nextToTake(pass.from)
+          m_nextToRead(m_pass.from),
+          m_nextToTake(m_pass.from)
     {
-        const unsigned readers = std::min(readerCount(), pass.count);
-        for (unsigned i = 0; i < readers; ++i)
-            m_readers.emplace_back([this] { readFiles(); });
     }
 
-    // The readers finish the files they are at; records not taken go.
-    ~RangeReading()
+    RangeReading(const RangeReading&) = delete;
+    RangeReading& operator=(const RangeReading&) = delete;
+
+    const Pass& pass() const { return m_pass; }
+    // How many reader jobs the pass wants.
+    unsigned readers() const { return m_readers; }
+
+    // The readers finish the files they are at and read no more; records
+    // not taken go with the reading.
+    void close()
     {
         {
             std::lock_guard<std::mutex> lock(m_lock);
@@ -109,12 +101,7 @@ public:
         }
         m_changed.notify_all();
         m_budget.close();
-        for (std::thread& reader : m_readers)
-            reader.join();
     }
-
-    RangeReading(const RangeReading&) = delete;
-    RangeReading& operator=(const RangeReading&) = delete;
 
     // The record of the next index, once it is read; null when it gave none.
     std::unique_ptr<DocumentMetaData> takeNext()
@@ -130,17 +117,10 @@ public:
         return record;
     }
 
-private:
-    struct Slot {
-        bool done = false;
-        std::unique_ptr<DocumentMetaData> record;
-    };
-
-    Slot& slotOf(unsigned index) { return m_slots[index % m_window]; }
-
+    // A reader job: reads the next index not yet claimed, until the range
+    // or the reading ends.
     void readFiles()
     {
-        yieldToTheGuiThread();
         for (;;) {
             unsigned index = 0;
             {
@@ -152,10 +132,12 @@ private:
                     return;
                 index = m_nextToRead++;
             }
-            const std::size_t cost = readingCost(m_loader.fileSize(index));
+            // Indexes beyond the listing give no record.
+            const QString path = m_pass.files.value(index);
+            const std::size_t cost = readingCost(path.isEmpty() ? 0 : QFileInfo(path).size());
             if (!m_budget.claim(cost))
                 return;
-            std::unique_ptr<DocumentMetaData> record = m_loader.readFile(index, m_iconSize);
+            std::unique_ptr<DocumentMetaData> record = m_loader.readFile(path, m_pass);
             m_budget.release(cost);
             {
                 std::lock_guard<std::mutex> lock(m_lock);
@@ -167,9 +149,18 @@ private:
         }
     }
 
+private:
+    struct Slot {
+        bool done = false;
+        std::unique_ptr<DocumentMetaData> record;
+    };
+
+    Slot& slotOf(unsigned index) { return m_slots[index % m_window]; }
+
     LoaderThread& m_loader;
-    const ThumbnailIconSize m_iconSize;
+    const Pass m_pass;
     const unsigned m_end;
+    const unsigned m_readers;
     const unsigned m_window;
     ReadingBudget m_budget;
     std::mutex m_lock;
@@ -179,7 +170,6 @@ private:
     unsigned m_nextToRead;
     unsigned m_nextToTake;
     bool m_closing = false;
-    std::vector<std::thread> m_readers;
 };
 
 QStringList getDirContent(const QString& folder, QDir::Filters filters,
@@ -197,50 +187,65 @@ QStringList getDirContent(const QString& folder, QDir::Filters filters,
     return paths;
 }
 
-LoaderThread::LoaderThread() = default;
+LoaderThread::LoaderThread()
+    : m_runner("the sketch loader", static_cast<int>(readerCount()) + 1, JobRunner::Priority::belowGui)
+{
+}
 
 LoaderThread::~LoaderThread()
 {
-    {
-        std::lock_guard<std::mutex> request(m_requestMutex);
-        m_quit = true;
-        m_wakeUp.notify_all();
-    }
-    waitForRunEnd();
+    m_quit = true;
+    m_runner.shutdown();
 }
 
 void LoaderThread::setFileExtentionsList(const QString& extensions)
 {
     const QStringList filters = extensions.split(QLatin1Char(' '), Qt::KeepEmptyParts);
-    std::lock_guard<std::mutex> range(m_rangeMutex);
+    std::lock_guard<std::mutex> request(m_requestMutex);
     m_nameFilters = filters;
 }
 
-void LoaderThread::loadDirectoryFilesByRange(const QDir& folder, unsigned from, unsigned to, bool)
+quint64 LoaderThread::loadDirectoryFilesByRange(const QDir& folder, unsigned from, unsigned to, bool)
+{
+    return request(folder, from, to, nullptr);
+}
+
+quint64 LoaderThread::loadListedFiles(const QDir& folder, const QStringList& files, unsigned from,
+                                      unsigned to)
+{
+    return request(folder, from, to, &files);
+}
+
+// The pass's hand-over job is started before its readers, so that it runs
+// beside them.
+quint64 LoaderThread::request(const QDir& folder, unsigned from, unsigned to, const QStringList* listing)
 {
     bool restarted = false;
+    std::shared_ptr<RangeReading> reading;
     {
         std::lock_guard<std::mutex> request(m_requestMutex);
         const bool sameFolder = folder.canonicalPath() == m_folder.canonicalPath();
-        // Before the file list is touched, so that the pass lets go of it at once.
-        restarted = sameFolder || m_running;
-        if (restarted)
-            abortPreviousLoadingOperation();
+        restarted = sameFolder || !isIdle();
+        m_latestPass.store(m_latestPass.load() + 1);
+        abortPreviousLoadingOperation();
         if (!sameFolder)
             m_folder = folder;
+        if (listing)
+            m_files = *listing;
         // A folder that had no sketch files may have got some since.
-        if (!sameFolder || !hasFiles())
+        else if (!sameFolder || m_files.isEmpty())
             resetInternalData();
         m_from = from;
         m_count = to > from ? to - from : 0;
-        if (!m_running) {
-            waitForRunEnd();
-            m_running = true;
-            start();
-        }
+        reading = std::make_shared<RangeReading>(
+            *this, Pass{m_folder.absolutePath(), m_files, m_from, m_count, m_iconSize, m_latestPass});
     }
+    m_lastPass = m_runner.run([this, reading](const JobStop&) { runPass(*reading); });
+    for (unsigned i = 0; i < reading->readers(); ++i)
+        m_runner.run([reading](const JobStop&) { reading->readFiles(); });
     if (restarted)
         emit filesCountSignal(0);
+    return reading->pass().tag;
 }
 
 void LoaderThread::updateFilesList()
@@ -257,121 +262,57 @@ void LoaderThread::setThumbnailIconSize(const ThumbnailIconSize& size)
 
 void LoaderThread::abortPreviousLoadingOperation()
 {
-    {
-        std::lock_guard<std::mutex> load(m_loadMutex);
-        m_restart = true;
-        for (DocumentMetaData* record : m_recordsBeingRead)
-            record->abortLoadFromFile();
-    }
-    m_wakeUp.notify_all();
+    std::lock_guard<std::mutex> load(m_loadMutex);
+    for (DocumentMetaData* record : m_recordsBeingRead)
+        record->abortLoadFromFile();
 }
 
 void LoaderThread::resetInternalData()
 {
-    const QString folder = m_folder.absolutePath();
-    std::lock_guard<std::mutex> range(m_rangeMutex);
-    const QStringList paths = getDirContent(folder, kSketchFiles, m_nameFilters);
-    m_files.assign(paths.cbegin(), paths.cend());
+    m_files = getDirContent(m_folder.absolutePath(), kSketchFiles, m_nameFilters);
 }
 
-bool LoaderThread::hasFiles()
+// A pass that a newer request overtook before it began says nothing; a
+// folder that is gone is left for the next request.
+void LoaderThread::runPass(RangeReading& reading)
 {
-    std::lock_guard<std::mutex> range(m_rangeMutex);
-    return !m_files.empty();
-}
-
-void LoaderThread::waitForRunEnd()
-{
-    wait();
-    m_runEnded.load(std::memory_order_acquire);
-}
-
-void LoaderThread::run()
-{
-    runPasses();
-    m_runEnded.store(true, std::memory_order_release);
-}
-
-void LoaderThread::runPasses()
-{
-    Pass pass;
-    {
-        std::lock_guard<std::mutex> request(m_requestMutex);
-        m_restart = false;
-        pass = pendingPass();
-    }
-    for (;;) {
-        // A folder that is gone waits for the next request and takes the
-        // listing that request leaves.
-        if (!QFileInfo(pass.folder).isDir() && !nextRequest(pass, WhenIdle::Wait))
-            return;
-        if (!hasFiles()) {
+    const Pass& pass = reading.pass();
+    if (!passStopped(pass.tag) && QFileInfo(pass.folder).isDir()) {
+        if (pass.files.isEmpty()) {
             emit filesCountSignal(0);
             emit clearThumbnailListWidgetSignal();
-            if (!nextRequest(pass, WhenIdle::End))
-                return;
-            continue;
+        } else {
+            emit filesCountSignal(static_cast<int>(pass.count));
+            loadRange(reading);
         }
-        emit filesCountSignal(static_cast<int>(pass.count));
-        if (m_quit)
-            return;
-        loadRange(pass);
-        if (!nextRequest(pass, WhenIdle::Wait))
-            return;
     }
-}
-
-bool LoaderThread::nextRequest(Pass& pass, WhenIdle idle)
-{
-    std::unique_lock<std::mutex> request(m_requestMutex);
-    if (idle == WhenIdle::Wait)
-        m_wakeUp.wait(request, [this] { return m_restart || m_quit; });
-    if (m_quit)
-        return false;
-    if (!m_restart) {
-        // Decided under the request lock, so a request made from here on starts the thread again.
-        m_running = false;
-        return false;
-    }
-    m_restart = false;
-    pass = pendingPass();
-    return true;
-}
-
-LoaderThread::Pass LoaderThread::pendingPass() const
-{
-    return Pass{m_folder.absolutePath(), m_from, m_count, m_iconSize};
+    reading.close();
 }
 
 // Records of a stopped pass are dropped, never handed over.
-void LoaderThread::loadRange(const Pass& pass)
+void LoaderThread::loadRange(RangeReading& reading)
 {
-    if (passStopped())
-        return;
-    RangeReading reading(*this, pass);
+    const Pass& pass = reading.pass();
     for (unsigned i = 0; i < pass.count; ++i) {
         std::unique_ptr<DocumentMetaData> record = reading.takeNext();
-        if (passStopped())
+        if (passStopped(pass.tag))
             return;
         const unsigned index = pass.from + i;
         if (record)
-            emit fileDocumentMetaDataReady(record.release(), index);
+            emit fileDocumentMetaDataReady(record.release(), index, pass.tag);
         else
-            emit fileNotLoadedSignal(index);
+            emit fileNotLoadedSignal(index, pass.tag);
     }
     reportEndOfPass(pass);
 }
 
-// Indexes beyond the listing, empty paths and files gone from the disk give
-// no record.
-std::unique_ptr<DocumentMetaData> LoaderThread::readFile(unsigned index,
-                                                        const ThumbnailIconSize& iconSize)
+// Empty paths and files gone from the disk give no record.
+std::unique_ptr<DocumentMetaData> LoaderThread::readFile(const QString& path, const Pass& pass)
 {
-    const QString path = fileAt(index);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return nullptr;
     auto record = std::make_unique<DocumentMetaData>(QDir::toNativeSeparators(path));
-    if (!beginLoad(record.get()))
+    if (!beginLoad(record.get(), pass.tag))
         return nullptr;
     const bool loaded = record->loadDocumentFromFile();
     endLoad(record.get());
@@ -380,27 +321,21 @@ std::unique_ptr<DocumentMetaData> LoaderThread::readFile(unsigned index,
         return nullptr;
     }
     // A record read while its pass was stopped may be cut short.
-    if (passStopped())
+    if (passStopped(pass.tag))
         return nullptr;
     record->m_thumbnail =
-        drawThumbnail(*record->m_document.GetData(), record->m_paintFormat, iconSize.pixelRatio);
-    record->m_thumbnailIcon = iconPicture(record->m_thumbnail, iconSize.size);
+        drawThumbnail(*record->m_document.GetData(), record->m_paintFormat, pass.iconSize.pixelRatio);
+    record->m_thumbnailIcon = iconPicture(record->m_thumbnail, pass.iconSize.size);
     dropInk(*record);
     return record;
 }
 
-qint64 LoaderThread::fileSize(unsigned index)
-{
-    const QString path = fileAt(index);
-    return path.isEmpty() ? 0 : QFileInfo(path).size();
-}
-
 // From here until endLoad() an abort reaches the record; false when the
 // pass was stopped before.
-bool LoaderThread::beginLoad(DocumentMetaData* record)
+bool LoaderThread::beginLoad(DocumentMetaData* record, quint64 pass)
 {
     std::lock_guard<std::mutex> load(m_loadMutex);
-    if (passStopped())
+    if (passStopped(pass))
         return false;
     m_recordsBeingRead.push_back(record);
     return true;
@@ -412,21 +347,10 @@ void LoaderThread::endLoad(DocumentMetaData* record)
     m_recordsBeingRead.erase(std::find(m_recordsBeingRead.begin(), m_recordsBeingRead.end(), record));
 }
 
-QString LoaderThread::fileAt(unsigned index)
-{
-    std::lock_guard<std::mutex> range(m_rangeMutex);
-    return index < m_files.size() ? m_files[index] : QString();
-}
-
 void LoaderThread::reportEndOfPass(const Pass& pass)
 {
     const unsigned end = pass.from + pass.count;
-    std::size_t total = 0;
-    {
-        std::lock_guard<std::mutex> range(m_rangeMutex);
-        total = m_files.size();
-    }
-    if (end == total)
+    if (end == static_cast<unsigned>(pass.files.size()))
         emit loadFilesFinishedSgnl();
     else
         emit filesLoadProgressChunkDone(pass.count, end);

@@ -144,9 +144,7 @@ void MainWindow::connectBrowserAndEditor()
             &PreviewThumbnailList::navigateForward);
     connect(editor->m_back_btn, &QAbstractButton::clicked, thumbnails,
             &PreviewThumbnailList::navigateBackward);
-    // The list reads m_navigationCancelled right after the question.
-    connect(thumbnails, &PreviewThumbnailList::checkIfSaveNeeded, this,
-            &MainWindow::checkIfSaveNeededSlot, Qt::DirectConnection);
+    thumbnails->setLeaveQuestion([this] { return checkIfSaveNeeded() != -1; });
     // The editor's back button reaches the window through this signal only,
     // so its question comes once.
     connect(editor, &LayerManager::backToPreviewTab, this, &MainWindow::backToPreviewTab);
@@ -158,7 +156,7 @@ void MainWindow::connectBrowserAndEditor()
     connect(tree, &DirView::navigationEvent, this, &MainWindow::directoryNewEntrySlot);
     connect(tree, &DirView::moveFromUsbToSelectedFolderSgnl, this,
             &MainWindow::moveFromUsbToSelectedFolderSlot);
-    connect(m_sketchMover, &SketchMover::moved, thumbnails, [thumbnails] { thumbnails->reloadSameFolder(false); });
+    connect(m_sketchMover, &SketchMover::moved, &browser().page(), [this] { browser().page().reloadSameFolder(false); });
     connect(thumbnails, &PreviewThumbnailList::setFilesProgressBarRangeSignal, this,
             &MainWindow::setFilesProgressBarRange);
     connect(thumbnails, &PreviewThumbnailList::setFilesProgressBarValueSignal, this,
@@ -176,6 +174,11 @@ void MainWindow::connectBrowserAndEditor()
     connect(thumbnails, &PreviewThumbnailList::exportAiSignal, this, &MainWindow::exportAiSlot);
     connect(thumbnails, &PreviewThumbnailList::exportSPBSignal, this, &MainWindow::exportSPBSlot);
     connect(thumbnails, &PreviewThumbnailList::exportASSignal, this, &MainWindow::exportASSlot);
+}
+
+SketchBrowser& MainWindow::browser() const
+{
+    return *ui->m_pieces_list;
 }
 
 void MainWindow::connectActions()

@@ -29,6 +29,7 @@ class QProgressBar;
 class QTimer;
 class QToolButton;
 class ScrivetDeviceObserver;
+class SketchBrowser;
 class SketchMover;
 class SketchOpener;
 class WaitCursor;
@@ -119,7 +120,6 @@ private slots:
     void On_Save();
     void On_SaveAs();
     void saveDocumentSlot(MetadataPtr data);
-    void checkIfSaveNeededSlot();
     void backToPreviewTab();
 
     // Folder history and the move off the receiver.
@@ -161,6 +161,8 @@ private:
     void createGui(const QString& startDir);
     void connectActions();
     void connectBrowserAndEditor();
+    // The sketch browser of the form, by what the window asks of it.
+    SketchBrowser& browser() const;
     void createExportEntries();
     // Runs an editor command only while the editor page is shown.
     void onEditorPage(void (LayerManager::*command)());

@@ -15,6 +15,7 @@
 #include "PreviewThumbnailList.h"
 #include "SketchInkWriter.h"
 #include "SketchOpener.h"
+#include "SketchPage.h"
 #include "UserPrompt.h"
 #include "WaitCursor.h"
 #include "WindowActivation.h"
@@ -123,13 +124,12 @@ void MainWindow::thumbnailSelectedExSlot(MetadataPtr metaData)
 void MainWindow::openInEditor(const QString& path)
 {
     LayerManager* editor = ui->m_layer_manager;
-    PreviewThumbnailList* thumbnails = ui->m_pieces_list;
     m_titleIsPathOnOpening = false;
     editor->clearUndo();
-    thumbnails->followEditedSketch(path);
-    editor->m_back_btn->setEnabled(!thumbnails->atFirstItem());
-    editor->m_forward_btn->setEnabled(!thumbnails->atLastItem());
-    thumbnails->hide();
+    browser().followEditedSketch(path);
+    editor->m_back_btn->setEnabled(!browser().atFirstItem());
+    editor->m_forward_btn->setEnabled(!browser().atLastItem());
+    ui->m_pieces_list->hide();
     if (m_currentPage != 1) {
         m_currentPage = 1;
         setPagesStripVisible(false);
@@ -190,14 +190,12 @@ bool MainWindow::LoadSpecificFile(QString path)
     // A changed sketch is not dropped without the question.
     if (m_currentPage == 1 && checkIfSaveNeeded() == -1)
         return true;
-    PreviewThumbnailList* thumbnails = ui->m_pieces_list;
     if (ui->m_dirtree_view->navigateToDir(file.absolutePath())) {
         const QString sketch = QDir::toNativeSeparators(file.absoluteFilePath());
-        thumbnails->showPageOf(sketch);
+        browser().page().showPageOf(sketch);
         openInEditor(sketch);
     } else {
-        thumbnails->selectItemByName(file.absoluteFilePath());
-        thumbnails->selectThumbnail();
+        browser().openSketch(file.absoluteFilePath());
     }
     return true;
 }
@@ -249,7 +247,7 @@ void MainWindow::On_SaveAs()
 {
     const MetadataPtr record = m_currentPage == 1
                                    ? ui->m_layer_manager->getCurrentMetaDataPtr()
-                                   : ui->m_pieces_list->getCurrentFileMetadata();
+                                   : browser().getCurrentFileMetadata();
     WaitCursor waitCursor;
     SaveAsAnotherDocument(record);
 }
@@ -349,16 +347,16 @@ bool MainWindow::SaveAsAnotherDocument(MetadataPtr record)
     }
     ui->m_actionSave->setEnabled(false);
     progress.step(7);
-    PreviewThumbnailList* thumbnails = ui->m_pieces_list;
-    thumbnails->updateFilesList();
+    SketchPage& page = browser().page();
+    page.updateFilesList();
     if (m_currentPage == 1)
-        thumbnails->reloadSameFolder(true);
+        page.reloadSameFolder(true);
     return true;
 }
 
 void MainWindow::showSavedThumbnail(const MetadataPtr& saved, bool replacing)
 {
-    ui->m_pieces_list->showSavedSketch(saved, replacing);
+    browser().showSavedSketch(saved, replacing);
 }
 
 void MainWindow::saveDocumentSlot(MetadataPtr data)
@@ -399,12 +397,6 @@ int MainWindow::checkIfSaveNeeded()
     ui->m_actionSave->setEnabled(false);
     editor->closeSketch();
     return 1;
-}
-
-void MainWindow::checkIfSaveNeededSlot()
-{
-    if (checkIfSaveNeeded() == -1)
-        ui->m_pieces_list->m_navigationCancelled = true;
 }
 
 int MainWindow::viewPreviewTab()

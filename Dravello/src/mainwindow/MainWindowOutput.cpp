@@ -49,9 +49,9 @@ enum class Preparation { Centred, AsListed };
 
 // The list's current sketch, as a centred copy held by the editor unless
 // taken as listed; empty when there is no readable current sketch.
-MetadataPtr browserRecord(MainWindow& window, PreviewThumbnailList& list, Preparation preparation)
+MetadataPtr browserRecord(MainWindow& window, SketchBrowser& browser, Preparation preparation)
 {
-    const MetadataPtr listed = list.getCurrentFileMetadata();
+    const MetadataPtr listed = browser.getCurrentFileMetadata();
     if (!listed.GetData() || preparation == Preparation::AsListed)
         return listed;
     return window.PrepareMetadaForExport(*listed.GetData());
@@ -213,5 +213,5 @@ void MainWindow::setPreferences()
     connect(this, &MainWindow::handleHIDDevicePlugSgnl, &dialog, &SettingsDlg::hidDevicePlugSlot);
     dialog.exec();
     if (dialog.m_lookChanged)
-        ui->m_pieces_list->reloadSameFolder(false);
+        browser().page().reloadSameFolder(false);
 }

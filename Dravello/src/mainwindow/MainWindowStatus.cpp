@@ -8,6 +8,7 @@
 #include "KeyboardTrackingSlider.h"
 #include "PagesStrip.h"
 #include "PreviewThumbnailList.h"
+#include "SketchPage.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -82,15 +83,13 @@ void MainWindow::addStatusBarWidgets()
     connect(m_zoomSlider, &QSlider::sliderMoved, thumbnails, &PreviewThumbnailList::sliderMovedSlot);
     connect(m_zoomSlider, &KeyboardTrackingSlider::sliderEvent, thumbnails,
             &PreviewThumbnailList::handleZoomSliderKeyEvent);
-    connect(thumbnails, &PreviewThumbnailList::emitSetPagesStripInfo, this,
-            &MainWindow::setPagesStripInfo);
+    SketchPage* page = &browser().page();
+    connect(page, &SketchPage::emitSetPagesStripInfo, this, &MainWindow::setPagesStripInfo);
 
     m_batteryLabel = new QLabel(bar);
     m_pagesStrip = new PagesStrip(bar);
-    connect(m_pagesStrip, &PagesStrip::pageSelectionChange, thumbnails,
-            &PreviewThumbnailList::handlePageSelectionClick);
-    connect(thumbnails, &PreviewThumbnailList::emitSetPagesStripVisible, this,
-            &MainWindow::setPagesStripVisible);
+    connect(m_pagesStrip, &PagesStrip::pageSelectionChange, page, &SketchPage::handlePageSelectionClick);
+    connect(page, &SketchPage::emitSetPagesStripVisible, this, &MainWindow::setPagesStripVisible);
 
     QWidget* container = new QWidget(bar);
     QHBoxLayout* layout = new QHBoxLayout(container);
@@ -113,7 +112,7 @@ void MainWindow::addStatusBarWidgets()
     setEnabledZoomSlider(false);
     m_progressBar->hide();
     // The start folder was listed before the strip was connected.
-    thumbnails->announcePages();
+    page->announcePages();
 }
 
 void MainWindow::currentTabChanged(int index)
@@ -291,7 +290,7 @@ void MainWindow::stepThumbnailZoom(int step)
 {
     const int value = m_zoomSlider->value() + step;
     m_zoomSlider->setValue(value);
-    ui->m_pieces_list->handleZoomSliderKeyEvent(value, Qt::SmoothTransformation);
+    browser().showZoom(value);
 }
 
 void MainWindow::enterKeyHandlingSlot(bool enable)
@@ -315,6 +314,6 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
 {
     if (isEnterKey(event) && !event->isAutoRepeat()
         && std::exchange(m_enterPressedHere, false) && m_currentPage == 0)
-        ui->m_pieces_list->selectThumbnail();
+        browser().selectThumbnail();
     QMainWindow::keyReleaseEvent(event);
 }

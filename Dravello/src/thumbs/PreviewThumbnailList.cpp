@@ -5,17 +5,13 @@
 #include "DocumentMetadataKeeper.h"
 #include "Document.h"
 #include "ExportTarget.h"
-#include "FileCopy.h"
-#include "FileManager.h"
-#include "FilePrompts.h"
 #include "InstalledAppsProbe.h"
-#include "LimitedInputDialog.h"
 #include "LoaderThread.h"
 #include "SketchDrag.h"
-#include "SketchFileActions.h"
+#include "SketchFileCommands.h"
+#include "SketchPage.h"
 #include "ThumbnailListVisitor.h"
 #include "ThumbnailPicture.h"
-#include "UserPrompt.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -23,36 +19,28 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
-#include <limits>
 #include <memory>
 
 namespace {
 
-constexpr int kSliderForFolder = 270;
 constexpr int kSliderAboveCell = 20;
 constexpr int kIconInsideCell = 20;
 constexpr int kDragCursorSize = 60;
 const QColor kThumbnailBackground(166, 173, 176, 255);
 constexpr int kDropRowDarkening = 25;
-// A thumbnail's place in the browser's order: the index in the folder's
-// listing of the page's file it shows.
-constexpr int kPlaceRole = Qt::UserRole + 1;
+// A thumbnail's key in the page model's order.
+constexpr int kKeyRole = Qt::UserRole + 1;
 
-QString shownPath(const QString& path)
+QString extensionsOf(ApplSettings& settings)
 {
-    return QDir::toNativeSeparators(path);
-}
-
-MetadataPtr loadedRecord(MetadataPtr record)
-{
-    return record->loadDataFile() ? record : MetadataPtr();
+    QString extensions;
+    settings.getAttrValueStr(QStringLiteral("fileformats/extensions"), QStringLiteral("list"),
+                             extensions);
+    return extensions;
 }
 
 QString fileToolTip(const DocumentMetaData& record)
@@ -72,180 +60,74 @@ QString fileToolTip(const DocumentMetaData& record)
 
 PreviewThumbnailList::PreviewThumbnailList(QWidget* parent)
     : QListWidget(parent),
-      m_loader(std::make_unique<LoaderThread>()),
-      m_settings(ApplSettings::instance()),
-      m_fileManager(&desktopFileManager())
+      m_settings(ApplSettings::instance())
 {
-    m_settings->getAttrValueStr(QStringLiteral("fileformats/extensions"), QStringLiteral("list"),
-                                m_extensions);
-    m_loader->setFileExtentionsList(m_extensions);
+    m_page = std::make_unique<SketchPage>(extensionsOf(*m_settings));
+    m_commands = std::make_unique<SketchFileCommands>(*m_page, *this);
+    m_page->setIconSizeSource([this] { return ThumbnailIconSize{m_iconSize, devicePixelRatioF()}; });
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDropIndicatorShown(true);
     setViewMode(QListView::IconMode);
     setFlow(QListView::LeftToRight);
     setSpacing(20);
-    connect(m_loader.get(), &LoaderThread::fileDocumentMetaDataReady, this,
-            qOverload<DocumentMetaData*, uint>(&PreviewThumbnailList::handle_fileDocumentMetaDataReady));
-    connect(m_loader.get(), &LoaderThread::fileNotLoadedSignal, this,
-            &PreviewThumbnailList::handle_fileNotLoaded);
-    connect(m_loader.get(), &LoaderThread::filesCountSignal, this,
-            &PreviewThumbnailList::handle_filesCountSignal);
-    connect(m_loader.get(), &LoaderThread::loadFilesFinishedSgnl, this,
-            &PreviewThumbnailList::loadFilesFinishedSlot);
-    connect(m_loader.get(), &LoaderThread::filesLoadProgressChunkDone, this,
+    LoaderThread* loader = &m_page->loader();
+    connect(loader, &LoaderThread::fileDocumentMetaDataReady, this,
+            qOverload<DocumentMetaData*, uint, quint64>(&PreviewThumbnailList::handle_fileDocumentMetaDataReady));
+    connect(loader, &LoaderThread::fileNotLoadedSignal, this, &PreviewThumbnailList::handle_fileNotLoaded);
+    connect(loader, &LoaderThread::filesCountSignal, this, &PreviewThumbnailList::handle_filesCountSignal);
+    connect(loader, &LoaderThread::loadFilesFinishedSgnl, this, &PreviewThumbnailList::loadFilesFinishedSlot);
+    connect(loader, &LoaderThread::filesLoadProgressChunkDone, this,
             &PreviewThumbnailList::handlefilesLoadProgressChunkDone);
+    SketchPage* page = m_page.get();
+    connect(page, &SketchPage::pageCleared, this, &PreviewThumbnailList::clearAndRepaint);
+    connect(page, &SketchPage::folderEntered, this, &PreviewThumbnailList::takeFirstSizes);
+    connect(page, &SketchPage::zoomSliderPosition, this, &PreviewThumbnailList::zoomSliderPosition);
+    connect(page, &SketchPage::emitSetPagesStripInfo, this, &PreviewThumbnailList::emitSetPagesStripInfo);
+    connect(page, &SketchPage::emitSetPagesStripVisible, this,
+            &PreviewThumbnailList::emitSetPagesStripVisible);
+    connect(m_commands.get(), &SketchFileCommands::mergeDocSave, this, &PreviewThumbnailList::mergeDocSave);
+    connect(m_commands.get(), &SketchFileCommands::enableEnterKeyHandling, this,
+            &PreviewThumbnailList::enableEnterKeyHandling);
     createContextMenu();
     setUniformItemSizes(true);
     setResizeMode(QListView::Fixed);
 }
 
-// The loader ends first, so nothing is queued after the records it left
-// behind are deleted.
+// The loader ends with the page model, so nothing is queued after the
+// records it left behind are deleted.
 PreviewThumbnailList::~PreviewThumbnailList()
 {
-    m_loader.reset();
+    m_commands.reset();
+    m_page.reset();
     discardQueuedRecords();
 }
 
-void PreviewThumbnailList::setFileManager(FileManager& fileManager) { m_fileManager = &fileManager; }
+void PreviewThumbnailList::setFileManager(FileManager& fileManager) { m_commands->setFileManager(fileManager); }
 
-// --- folders and pages -----------------------------------------------------
-
-void PreviewThumbnailList::previewEliFiles(QDir dir)
+void PreviewThumbnailList::setLeaveQuestion(std::function<bool()> mayLeaveSketch)
 {
-    if (m_folderShown && dir == m_folder)
-        return;
-    m_folder = dir;
-    m_folderShown = true;
-    reloadSameFolder(false);
+    m_mayLeaveSketch = std::move(mayLeaveSketch);
 }
 
-void PreviewThumbnailList::reloadSameFolder(bool loadActivePage)
+// --- folders and pages (the page model's) ----------------------------------
+
+void PreviewThumbnailList::previewEliFiles(QDir dir) { m_page->previewEliFiles(dir); }
+void PreviewThumbnailList::reloadSameFolder(bool loadActivePage) { m_page->reloadSameFolder(loadActivePage); }
+void PreviewThumbnailList::loadFolderPartially() { m_page->loadFolderPartially(); }
+void PreviewThumbnailList::announcePages() { m_page->announcePages(); }
+void PreviewThumbnailList::handlePageSelectionClick(uint page, uint previous)
 {
-    if (loadActivePage)
-        handlePageSelectionClick(m_activePage, m_activePage);
-    else
-        loadFolderPartially();
+    m_page->handlePageSelectionClick(page, previous);
 }
+int PreviewThumbnailList::updateFilesList() { return m_page->updateFilesList(); }
+void PreviewThumbnailList::showPageOf(const QString& path) { m_page->showPageOf(path); }
+void PreviewThumbnailList::resetDataStructs() { m_page->resetDataStructs(); }
 
-void PreviewThumbnailList::loadFolderPartially()
+void PreviewThumbnailList::takeFirstSizes()
 {
-    resetDataStructs();
-    listShownFolder();
-
-    if (m_fileCount == 0) {
-        m_pageCount = 0;
-        clearAndRepaint();
-        emit emitSetPagesStripVisible(false);
-        requestRange(0, 0);
-        return;
-    }
     m_cellSize = QSize(250, 250);
     m_iconSize = QSize(230, 230);
-    if (m_fileCount <= kFilesPerPage) {
-        clearAndRepaint();
-        m_pageCount = 1;
-        m_activePage = 1;
-        emit emitSetPagesStripInfo(0, 0, 0, true);
-        emit emitSetPagesStripVisible(false);
-        emit zoomSliderPosition(kSliderForFolder);
-        m_pageFirst = 0;
-        m_pageEnd = m_fileCount;
-        requestRange(0, m_fileCount);
-        return;
-    }
-    if (m_pageCount <= 1)
-        emit emitSetPagesStripVisible(true);
-    clearAndRepaint();
-    m_pageCount = static_cast<int>((m_fileCount + kFilesPerPage - 1) / kFilesPerPage);
-    emit zoomSliderPosition(kSliderForFolder);
-    emit emitSetPagesStripInfo(0, kFilesPerPage, m_fileCount, true);
-    m_pageFirst = 0;
-    m_pageEnd = kFilesPerPage;
-    m_activePage = 1;
-    requestRange(0, kFilesPerPage);
-}
-
-void PreviewThumbnailList::announcePages()
-{
-    if (m_pageCount > 1)
-        emit emitSetPagesStripInfo(m_pageFirst, m_pageEnd, m_fileCount, true);
-    emit emitSetPagesStripVisible(m_pageCount > 1);
-}
-
-void PreviewThumbnailList::handlePageSelectionClick(uint page, uint)
-{
-    unsigned start = page * kFilesPerPage - kFilesPerPage;
-    if (start >= m_fileCount)
-        start = m_fileCount;
-    unsigned count = m_fileCount - start;
-    if (count > kFilesPerPage)
-        count = kFilesPerPage;
-    if (count == 0)
-        return;
-    m_pageFirst = start;
-    m_activePage = page;
-    m_pageEnd = start + count;
-    requestRange(m_pageFirst, m_pageEnd);
-    emit emitSetPagesStripInfo(m_pageFirst, m_pageEnd, m_fileCount, false);
-    clearAndRepaint();
-}
-
-int PreviewThumbnailList::updateFilesList()
-{
-    listShownFolder();
-    m_loader->updateFilesList();
-    return static_cast<int>(m_fileCount);
-}
-
-void PreviewThumbnailList::listShownFolder()
-{
-    const QStringList listing =
-        getDirContent(m_folder.absolutePath(), QDir::Files | QDir::Readable,
-                      m_extensions.split(QLatin1Char(' '), Qt::KeepEmptyParts));
-    m_files.assign(listing.cbegin(), listing.cend());
-    m_fileCount = static_cast<unsigned>(m_files.size());
-    m_listingPlaces.clear();
-    for (std::size_t i = 0; i < m_files.size(); ++i)
-        m_listingPlaces.insert(shownPath(m_files[i]), static_cast<qsizetype>(i));
-}
-
-void PreviewThumbnailList::showPageOf(const QString& path)
-{
-    const QString file = shownPath(QFileInfo(path).absoluteFilePath());
-    if (!m_listingPlaces.contains(file))
-        updateFilesList();
-    const auto place = m_listingPlaces.constFind(file);
-    if (place == m_listingPlaces.constEnd())
-        return;
-    const unsigned page = static_cast<unsigned>(*place) / kFilesPerPage + 1;
-    if (page != m_activePage)
-        handlePageSelectionClick(page, m_activePage);
-}
-
-void PreviewThumbnailList::resetDataStructs()
-{
-    m_files.clear();
-    m_listingPlaces.clear();
-    m_pageFirst = 0;
-    m_pageEnd = 0;
-    m_fileCount = 0;
-}
-
-void PreviewThumbnailList::requestRange(unsigned from, unsigned to)
-{
-    discardQueuedRecords();
-    m_loader->setThumbnailIconSize({m_iconSize, devicePixelRatioF()});
-    m_loader->loadDirectoryFilesByRange(m_folder, from, to, true);
-    // Whatever a stopped pass posts from here on comes before the new pass's count.
-    m_awaitingPass = true;
-}
-
-void PreviewThumbnailList::discardQueuedRecords()
-{
-    QScopedValueRollback<bool> discarding(m_discardingQueued, true);
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void PreviewThumbnailList::clearAndRepaint()
@@ -254,60 +136,61 @@ void PreviewThumbnailList::clearAndRepaint()
     viewport()->update();
 }
 
+void PreviewThumbnailList::discardQueuedRecords()
+{
+    QScopedValueRollback<bool> closing(m_closing, true);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
 // --- records and thumbnails ------------------------------------------------
-
-bool PreviewThumbnailList::isOfShownFolder(const DocumentMetaData& record) const
-{
-    QString recordFolder = shownPath(QFileInfo(record.m_filePath).absolutePath());
-    if (recordFolder.endsWith(QLatin1Char('\\')))
-        recordFolder.chop(1);
-    return shownPath(m_folder.absolutePath()) == recordFolder;
-}
-
-bool PreviewThumbnailList::isOfShownPage(uint index) const
-{
-    return !m_discardingQueued && !m_awaitingPass && index >= m_pageFirst && index < m_pageEnd;
-}
 
 void PreviewThumbnailList::handle_fileDocumentMetaDataReady(DocumentMetaData* record, uint index)
 {
     std::unique_ptr<DocumentMetaData> owned(record);
-    if (!isOfShownPage(index) || !isOfShownFolder(*owned))
+    if (m_closing || !m_page->isOnPage(index) || !m_page->isOfShownFolder(*owned))
         return;
-    MetadataPtr shared(owned.release());
-    showRecord(shared, index);
+    showRecord(MetadataPtr(owned.release()), index);
+}
+
+void PreviewThumbnailList::handle_fileDocumentMetaDataReady(DocumentMetaData* record, uint index,
+                                                            quint64 pass)
+{
+    std::unique_ptr<DocumentMetaData> owned(record);
+    if (m_closing || !m_page->isOfPass(pass))
+        return;
+    showRecord(MetadataPtr(owned.release()), index);
 }
 
 // Counts as done for the progress of the page.
-void PreviewThumbnailList::handle_fileNotLoaded(uint index)
+void PreviewThumbnailList::handle_fileNotLoaded(uint, quint64 pass)
 {
-    if (isOfShownPage(index))
+    if (m_page->isOfPass(pass))
         emit setFilesProgressBarValueSignal();
 }
 
 void PreviewThumbnailList::handle_fileDocumentMetaDataReady(MetadataPtr record, uint)
 {
-    showRecord(record, kNoPlace);
+    showRecord(record, std::nullopt);
 }
 
 void PreviewThumbnailList::showSavedSketch(const MetadataPtr& saved, bool replacing)
 {
-    qsizetype place = kNoPlace;
-    if (QListWidgetItem* shown = replacing ? itemOfPath(saved->m_filePath) : nullptr) {
-        const QVariant stored = shown->data(kPlaceRole);
-        if (stored.isValid())
-            place = stored.value<qsizetype>();
-        delete takeItem(row(shown));
+    QListWidgetItem* shown = replacing ? itemOfPath(saved->m_filePath) : nullptr;
+    const std::optional<qsizetype> key = shown ? keyOf(row(shown)) : std::nullopt;
+    if (shown) {
+        delete takeRow(row(shown));
         repaint();
     }
-    showRecord(saved, place);
+    // The saved sketch stands where the one it replaced stood.
+    showRecord(saved, std::nullopt, key);
 }
 
 // The pictures the loader drew, or ones drawn here from the record's ink (so
 // a saved sketch looks as it will after a reload, whatever its scene shows).
 // The icon's picture is scaled to the icon size already, so that the view
 // paints it as it is.
-void PreviewThumbnailList::showRecord(const MetadataPtr& record, qsizetype place)
+void PreviewThumbnailList::showRecord(const MetadataPtr& record, std::optional<uint> listingIndex,
+                                      std::optional<qsizetype> keptKey)
 {
     const bool wasAtLastItem = atLastItem();
     emit setFilesProgressBarValueSignal();
@@ -321,20 +204,22 @@ void PreviewThumbnailList::showRecord(const MetadataPtr& record, qsizetype place
         return;
     const QImage& drawnIcon = loaded->m_thumbnailIcon;
     const bool iconFits = !drawnIcon.isNull() && drawnIcon.size() == iconPixelSize(picture, m_iconSize);
+    const QString& path = record->m_filePath;
+    if (keptKey)
+        m_page->readmit(*keptKey, path);
     appendThumbnail(record, QPixmap::fromImage(picture),
                     QPixmap::fromImage(iconFits ? drawnIcon : iconPicture(picture, m_iconSize)),
-                    place);
+                    keptKey ? *keptKey : m_page->admit(path, listingIndex));
     if (!isVisible() && wasAtLastItem && !atLastItem())
         emit canEnableForwardButton(true);
 }
 
 void PreviewThumbnailList::appendThumbnail(const MetadataPtr& record, const QPixmap& picture,
-                                           const QPixmap& icon, qsizetype place)
+                                           const QPixmap& icon, qsizetype key)
 {
     const QString path = record->m_filePath;
     auto* item = new DocumentMetadataKeeper(path, picture, icon);
-    if (place != kNoPlace)
-        item->setData(kPlaceRole, place);
+    item->setData(kKeyRole, key);
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     addItem(item);
     const bool edited = path == m_selectOnArrival;
@@ -363,7 +248,6 @@ void PreviewThumbnailList::appendThumbnail(const MetadataPtr& record, const QPix
 
 void PreviewThumbnailList::handle_filesCountSignal(int count)
 {
-    m_awaitingPass = false;
     emit setFilesProgressBarRangeSignal(count);
 }
 
@@ -397,8 +281,7 @@ QListWidgetItem* PreviewThumbnailList::getCurrentItem()
 MetadataPtr PreviewThumbnailList::getCurrentFileMetadata(const QListWidgetItem* item)
 {
     const auto* keeper = dynamic_cast<const DocumentMetadataKeeper*>(item);
-    return keeper ? loadedRecord(MetadataPtr(new DocumentMetaData(keeper->metadata()->m_filePath)))
-                  : MetadataPtr();
+    return keeper ? readSketch(keeper->metadata()->m_filePath) : MetadataPtr();
 }
 
 MetadataPtr PreviewThumbnailList::getCurrentFileMetadata()
@@ -410,6 +293,12 @@ void PreviewThumbnailList::selectThumbnail()
 {
     if (const auto* keeper = dynamic_cast<const DocumentMetadataKeeper*>(getCurrentItem()))
         emit thumbnailSelectedEx(keeper->metadata());
+}
+
+void PreviewThumbnailList::openSketch(const QString& path)
+{
+    selectItemByName(path);
+    selectThumbnail();
 }
 
 void PreviewThumbnailList::editCurrentFileSlot()
@@ -435,17 +324,16 @@ void PreviewThumbnailList::navigateBackward()
 
 void PreviewThumbnailList::navigate(int step)
 {
-    // Saving the open sketch moves its thumbnail to the end of the list: the
-    // step goes to the neighbour the user saw before the question.
-    const int next = neighbourOf(currentRow(), step);
-    const QString neighbour = next >= 0 ? item(next)->data(Qt::UserRole).toString() : QString();
+    // Saving the open sketch puts its thumbnail at the end of the rows: the
+    // step goes to the neighbour in the page's order the user saw before
+    // the question.
+    const std::optional<qsizetype> from = keyOf(currentRow());
+    const std::optional<qsizetype> next = from ? m_page->neighbour(*from, step) : std::nullopt;
     emit checkIfSaveNeeded();
-    if (m_navigationCancelled) {
-        m_navigationCancelled = false;
+    if (m_mayLeaveSketch && !m_mayLeaveSketch())
         return;
-    }
-    if (!neighbour.isEmpty())
-        selectItemByName(neighbour);
+    if (next && rowOfKey(*next) >= 0)
+        setCurrentRow(rowOfKey(*next), QItemSelectionModel::ClearAndSelect);
     if (step > 0 && atLastItem())
         emit canEnableForwardButton(false);
     if (step < 0 && atFirstItem())
@@ -453,32 +341,33 @@ void PreviewThumbnailList::navigate(int step)
     selectThumbnail();
 }
 
-qsizetype PreviewThumbnailList::placeOf(int row) const
+std::optional<qsizetype> PreviewThumbnailList::keyOf(int row) const
 {
     const QListWidgetItem* shown = item(row);
-    const QVariant place = shown ? shown->data(kPlaceRole) : QVariant();
-    // Sketches that were not on the page stand after those that were, in row order.
-    constexpr qsizetype kAfterThePage = std::numeric_limits<qsizetype>::max() / 2;
-    return place.isValid() ? place.value<qsizetype>() : kAfterThePage + row;
+    const QVariant key = shown ? shown->data(kKeyRole) : QVariant();
+    return key.isValid() ? std::optional<qsizetype>(key.value<qsizetype>()) : std::nullopt;
+}
+
+int PreviewThumbnailList::rowOfKey(qsizetype key) const
+{
+    for (int row = 0; row < count(); ++row)
+        if (keyOf(row) == key)
+            return row;
+    return -1;
 }
 
 int PreviewThumbnailList::neighbourOf(int row, int step) const
 {
-    if (row < 0 || row >= count())
-        return -1;
-    const qsizetype from = placeOf(row);
-    int nearest = -1;
-    qsizetype nearestPlace = 0;
-    for (int other = 0; other < count(); ++other) {
-        const qsizetype place = placeOf(other);
-        const bool beyond = step > 0 ? place > from : place < from;
-        const bool nearer = nearest < 0 || (step > 0 ? place < nearestPlace : place > nearestPlace);
-        if (other != row && beyond && nearer) {
-            nearest = other;
-            nearestPlace = place;
-        }
-    }
-    return nearest;
+    const std::optional<qsizetype> key = keyOf(row);
+    const std::optional<qsizetype> next = key ? m_page->neighbour(*key, step) : std::nullopt;
+    return next ? rowOfKey(*next) : -1;
+}
+
+QListWidgetItem* PreviewThumbnailList::takeRow(int row)
+{
+    if (const std::optional<qsizetype> key = keyOf(row))
+        m_page->forget(*key);
+    return takeItem(row);
 }
 
 bool PreviewThumbnailList::atLastItem() const { return neighbourOf(currentRow(), +1) < 0; }
@@ -509,6 +398,11 @@ QListWidgetItem* PreviewThumbnailList::itemOfPath(const QString& path)
     ItemFinderByFileName finder(path);
     foreachForward(&finder);
     return finder.found();
+}
+
+void PreviewThumbnailList::showZoom(int value)
+{
+    handleZoomSliderKeyEvent(value, Qt::SmoothTransformation);
 }
 
 void PreviewThumbnailList::followEditedSketch(const QString& path)
@@ -584,75 +478,38 @@ void PreviewThumbnailList::contextMenuEvent(QContextMenuEvent* event)
 void PreviewThumbnailList::deleteCurrentFile()
 {
     QListWidgetItem* current = getCurrentItem();
-    if (!current)
+    if (!current || !m_commands->deleteSketch(current->data(Qt::UserRole).toString()))
         return;
-    const QString path = current->data(Qt::UserRole).toString();
-    // One text, so that a translation can place the name.
-    if (!userConfirms(this, tr("Do you want to delete this file?  %1?").arg(shownPath(path))))
-        return;
-    if (!QFile::remove(path))
-        warnUser(this, tr("Failed to delete file %1").arg(path));
-    QListWidgetItem* taken = takeItem(currentRow());
+    const std::unique_ptr<QListWidgetItem> taken(takeRow(currentRow()));
     if (count() > 0)
         setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
-    delete taken;
     viewport()->update();
-    updateFilesList();
 }
 
 void PreviewThumbnailList::copyFileSlot()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Open directory for copy"), QDir::rootPath(),
-        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (folder.isEmpty())
-        return;
-    const MetadataPtr record = getCurrentFileMetadata();
-    if (!record.GetData())
-        return;
-    const QString source = record->m_filePath;
-    const QString destination =
-        shownPath(folder + QLatin1Char('/') + QFileInfo(source).fileName());
-    if (isSameFile(source, destination))
-        return;
-    if (QFileInfo::exists(destination) && !userConfirmsOverwrite(this, destination))
-        return;
-    Pelm::FileError why;
-    if (!copyFileChecked(source, destination, &why))
-        warnCopyFailed(this, source, why);
+    if (const auto* current = dynamic_cast<const DocumentMetadataKeeper*>(getCurrentItem()))
+        m_commands->copySketch(current->metadata()->m_filePath);
 }
 
+// The thumbnail keeps its place in the page's order under its new name.
 void PreviewThumbnailList::renameFileSlot()
 {
     auto* current = dynamic_cast<DocumentMetadataKeeper*>(getCurrentItem());
-    if (!current || !getCurrentFileMetadata(current).GetData())
+    if (!current)
         return;
-    emit enableEnterKeyHandling(false);
-    const QString path = current->metadata()->m_filePath;
-    const QString answer = askLine(this, tr("Rename file:"), QFileInfo(path).baseName());
-    if (answer.isEmpty())
+    const QString newPath = m_commands->renameSketch(current->metadata()->m_filePath);
+    if (newPath.isEmpty())
         return;
-    const QString newPath = renamedPath(path, answer);
-    const QString whyNot = newPath.isEmpty()
-        ? tr("A file name cannot contain \"/\" and cannot be \".\" or \"..\".")
-        : renameFile(path, newPath);
-    if (!whyNot.isEmpty()) {
-        // The thumbnail keeps the old name.
-        const QString newName = answer + QLatin1Char('.') + QFileInfo(path).completeSuffix();
-        warnUser(this, tr("%1 could not be renamed to %2.").arg(QFileInfo(path).fileName(), newName)
-                           + QLatin1Char('\n') + whyNot);
-        return;
-    }
     current->moveTo(newPath);
-    updateFilesList();
+    if (const std::optional<qsizetype> key = keyOf(row(current)))
+        m_page->rename(*key, newPath);
 }
 
 bool PreviewThumbnailList::openFileLocationSlot()
 {
     QListWidgetItem* current = getCurrentItem();
-    if (!current)
-        return false;
-    return showFileLocation(*m_fileManager, current->data(Qt::UserRole).toString(), this);
+    return current && m_commands->showLocation(current->data(Qt::UserRole).toString());
 }
 
 void PreviewThumbnailList::saveAsSlot() { emit saveDocumentAs(); }
@@ -704,23 +561,13 @@ void PreviewThumbnailList::dropEvent(QDropEvent* event)
 
 bool PreviewThumbnailList::mergeOnto(const QString& draggedPath, QListWidgetItem* target)
 {
-    const QString targetPath = target->data(Qt::UserRole).toString();
-    if (draggedPath.isEmpty() || isSameFile(draggedPath, targetPath))
-        return false;
     darkenDropRow(target);
-    const MetadataPtr dragged = loadedRecord(MetadataPtr(new DocumentMetaData(draggedPath)));
-    const MetadataPtr onto = getCurrentFileMetadata(target);
-    QString mergedPath = mergedSketchPath(draggedPath, targetPath);
-    const bool agreed = dragged.GetData() && onto.GetData()
-        && userConfirms(this, tr("Are you sure you want to merge \n%1  and  \n%2  files?")
-                                  .arg(QFileInfo(draggedPath).absoluteFilePath(),
-                                       QFileInfo(targetPath).absoluteFilePath()))
-        && (!QFileInfo::exists(mergedPath)
-            || userConfirmsOverwrite(this, mergedPath));
+    const std::optional<SketchFileCommands::Merge> merge =
+        m_commands->askToMerge(draggedPath, target->data(Qt::UserRole).toString());
     restoreDropRow();
-    if (agreed)
-        merge2Documents(dragged, onto, mergedPath);
-    return agreed;
+    if (merge)
+        m_commands->merge(*merge);
+    return merge.has_value();
 }
 
 void PreviewThumbnailList::darkenDropRow(QListWidgetItem* target)
@@ -741,12 +588,5 @@ void PreviewThumbnailList::restoreDropRow()
 
 void PreviewThumbnailList::merge2Documents(MetadataPtr first, MetadataPtr second, QString& path)
 {
-    DocumentMetaData* merged = first->appendDocument(*second.GetData());
-    if (!merged)
-        return;
-    merged->m_filePath = path;
-    MetadataPtr record(merged);
-    emit mergeDocSave(record);
-    record.Release();
-    updateFilesList();
+    m_commands->merge({first, second, path});
 }

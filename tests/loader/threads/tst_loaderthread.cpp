@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <fcntl.h>
 #include <filesystem>
@@ -230,6 +231,32 @@ private slots:
         QTRY_COMPARE(described(log.lastPass()), wholePass(folder.listing(), 0, 4, {Kind::Finished}));
     }
 
+    // A listing made by the caller is read as given, never listed again: a
+    // file added afterwards is not read, and the indexes are the listing's.
+    // Every record carries the tag of the request that asked for it.
+    void callersListingIsReadAsGiven()
+    {
+        const SketchFolder folder(environment, "listed");
+        folder.addWpiFiles("page", 3, sketchOf(3));
+        QStringList listing = folder.listing();
+        std::reverse(listing.begin(), listing.end());
+        listing.removeLast();
+        folder.addWpi("later.wpi", sketchOf(3));
+        auto loader = newLoader();
+        LoaderLog log(*loader);
+        std::vector<quint64> tags;
+        connect(loader.get(), &LoaderThread::fileDocumentMetaDataReady, loader.get(),
+                [&tags](DocumentMetaData*, uint, quint64 pass) { tags.push_back(pass); });
+
+        const quint64 abandoned = loader->loadListedFiles(folder.dir(), listing, 0, 2);
+        const quint64 pass = loader->loadListedFiles(folder.dir(), listing, 0, 2);
+
+        QVERIFY(pass != abandoned);
+        QTRY_COMPARE(described(log.lastPass()), wholePass(listing, 0, 2, {Kind::Finished}));
+        QCOMPARE(std::count(tags.cbegin(), tags.cend(), pass), 2);
+        QCOMPARE(std::count(tags.cbegin(), tags.cend(), abandoned), std::ptrdiff_t(tags.size()) - 2);
+    }
+
     // Requests for pages, other folders, an empty and a missing folder in
     // quick succession: the last one wins and is delivered whole, and no
     // record ever carries another folder's index.
@@ -380,7 +407,7 @@ private slots:
             QTRY_VERIFY(log.passEnded());
         } else if (state == "ended after an empty folder") {
             loader->loadDirectoryFilesByRange(empty.dir(), 0, 0, true);
-            QTRY_VERIFY(loader->isFinished());
+            QTRY_VERIFY(loader->isIdle());
         } else if (state == "waiting on a missing folder") {
             loader->loadDirectoryFilesByRange(QDir(environment.path("gone")), 0, 3, true);
         }
@@ -412,7 +439,7 @@ private slots:
             LoaderLog log(*loader);
             loader->loadDirectoryFilesByRange(folder.dir(), 0, 0, true);
             if (waitForTheEnd) {
-                QTRY_VERIFY(loader->isFinished());
+                QTRY_VERIFY(loader->isIdle());
                 // The pass's queued signals may arrive after the thread's end.
                 QTRY_COMPARE(described(log.events),
                              described({{Kind::Count, 0}, {Kind::Cleared}}));

@@ -5,6 +5,7 @@
 
 #include "DocumentGraphicModel.h"
 #include "ThumbnailPicture.h"
+#include "SketchPage.h"
 #include "ThumbsTestSupport.h"
 
 #include <QPointer>
@@ -43,12 +44,14 @@ QStringList sorted(QStringList names)
     return names;
 }
 
-// A loaded record of the file queued to the list as the loader queues it, index 0.
-std::unique_ptr<WatchedRecord> postRecord(PreviewThumbnailList& list, const QString& path)
+// A loaded record of the file queued to the list as the loader queues it,
+// index 0 of the loader's pass with the tag.
+std::unique_ptr<WatchedRecord> postRecord(PreviewThumbnailList& list, const QString& path, quint64 pass)
 {
     auto queued = std::make_unique<WatchedRecord>(path);
     QMetaObject::invokeMethod(&list, "handle_fileDocumentMetaDataReady", Qt::QueuedConnection,
-                              Q_ARG(DocumentMetaData*, queued->record), Q_ARG(uint, 0u));
+                              Q_ARG(DocumentMetaData*, queued->record), Q_ARG(uint, 0u),
+                              Q_ARG(quint64, pass));
     return queued;
 }
 
@@ -248,12 +251,12 @@ private slots:
         folder.addWpiFiles("s", 3, sketchOf(1, 5));
         PreviewThumbnailList list;
         QVERIFY(showFolder(list, folder.dir()));
-        const auto queued = postRecord(list, folder.filePath("s_000.wpi"));
+        const auto queued = postRecord(list, folder.filePath("s_000.wpi"), list.page().pass());
 
         PageWait again(list);
         list.reloadSameFolder(true);
-        QVERIFY(queued->scene.isNull());
         QVERIFY(again.done());
+        QTRY_VERIFY(queued->scene.isNull());
         QTest::qWait(50);
         QCOMPARE(list.count(), 3);
     }
@@ -283,7 +286,7 @@ private slots:
         folder.addWpiFiles("s", 2, sketchOf(1, 5));
         auto list = std::make_unique<PreviewThumbnailList>();
         QVERIFY(showFolder(*list, folder.dir()));
-        const auto queued = postRecord(*list, folder.filePath("s_000.wpi"));
+        const auto queued = postRecord(*list, folder.filePath("s_000.wpi"), list->page().pass());
 
         list.reset();
         QVERIFY(queued->scene.isNull());

@@ -198,13 +198,21 @@ private slots:
         QCOMPARE(asked.count(), 4);
 
         opened.clear();
-        // The user cancelled the save question: nothing moves, the flag is cleared.
-        connect(&list, &PreviewThumbnailList::checkIfSaveNeeded, &list,
-                [&list] { list.m_navigationCancelled = true; });
+        // The user cancelled the save question: nothing moves, and the next
+        // step asks again.
+        int questions = 0;
+        bool mayLeave = false;
+        list.setLeaveQuestion([&] {
+            ++questions;
+            return mayLeave;
+        });
         list.navigateForward();
         QCOMPARE(list.currentRow(), 0);
         QCOMPARE(opened.count(), 0);
-        QVERIFY(!list.m_navigationCancelled);
+        mayLeave = true;
+        list.navigateForward();
+        QCOMPARE(questions, 2);
+        QCOMPARE(openedPath(), folder->filePath("s_001.wpi"));
     }
 
     // While the editor is shown, a thumbnail arriving after the last one
