@@ -2,7 +2,8 @@
 #define DRAVELLO_BENCH_PROCESSMEMORY_H
 
 // The resident memory of this process, from /proc/self/status: now (VmRSS)
-// and the peak (VmHWM) since the last restart of the peak.
+// and the peak (VmHWM) since the last restart of the peak; and the heap
+// memory in use, resident or not.
 
 #include <malloc.h>
 
@@ -30,6 +31,7 @@ public:
 
     static double residentMB() { return statusMB("VmRSS:"); }
     static double peakMB() { return statusMB("VmHWM:"); }
+    static double heapInUseMB() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
 private:
     static double statusMB(const std::string& key)

@@ -9,6 +9,12 @@
 //   opens, while it opens again after going back to the browser, and what
 //   stays resident after going back, against the memory of its ink
 //   document alone.
+// - an InkML sketch of 600,000 two-point strokes (some 57 MB), opened from
+//   the browser by a double click and handed over as a file from the
+//   command line is (its folder not yet shown): the idle program before,
+//   the peak over the open and the way back, what the program holds once
+//   the open has settled, the idle program once the browser shows its page
+//   again, and how many times the bytes of the file were read per open.
 //
 // - WPI sketches of 1,000 and 10,000 layers of one short stroke each (the
 //   reader's cap): the time until the editor view has painted them, per
@@ -31,10 +37,13 @@
 #include "OffscreenBenchmarkMain.h"
 #include "PaintWatchingApplication.h"
 #include "ProcessMemory.h"
+#include "ProcessReads.h"
 #include "WindowTestSupport.h"
 #include "ZoomingGraphicsView.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QGraphicsView>
 #include <QTimer>
@@ -46,6 +55,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using benchsupport::ProcessMemory;
@@ -60,8 +70,17 @@ constexpr double kManyLayersOpenTargetMs = 1000.0;
 constexpr int kWindowWidth = 1600;
 constexpr int kWindowHeight = 1000;
 constexpr int kLoadWaitMs = 120000;
+constexpr double kHeldTargetMB = 600.0;
+constexpr double kOpenPeakTargetMB = 800.0;
+constexpr double kIdleTargetMB = 150.0;
+constexpr double kBackGrowthTarget = 1.3;
+// Reads of the file per open, above which it was read more than once.
+constexpr double kReadsTarget = 1.5;
 
-enum class SketchKind { Points52k = 0, Traces600k = 1, Wpi63MB = 2, Layers1k = 3, Layers10k = 4 };
+enum class SketchKind { Points52k = 0, Traces600k = 1, Wpi63MB = 2, Layers1k = 3, Layers10k = 4, Strokes600k = 5 };
+// Where the sketch lies: in the folder the window shows when it starts, or
+// in another one.
+enum class Placement { ShownFolder, OtherFolder };
 
 int layersOf(SketchKind kind) { return kind == SketchKind::Layers10k ? 10000 : 1000; }
 
@@ -87,6 +106,14 @@ void write600kTraceSketch(const std::string& path)
         throw std::runtime_error("cannot write " + path);
 }
 
+// 600,000 two-point strokes in ten layers: about 57 MB.
+void write600kStrokeSketch(const std::string& path)
+{
+    Pelm::DefaultInkMLDefinitions definitions;
+    if (!Pelm::DocumentWriter::writeToFile(path.c_str(), benchsupport::manyStrokeSketch(), definitions))
+        throw std::runtime_error("cannot write " + path);
+}
+
 // 63 MB of WPI as dense in points as the receiver's packets allow.
 void write63MBSketch(const std::string& path) { benchsupport::largeWpiSketch().writeTo(path); }
 
@@ -96,24 +123,37 @@ void writeManyLayerSketch(const std::string& path, int layers)
     sketchtest::wpiSketch(loadertest::sketchOf(layers, 2, layers)).writeTo(path);
 }
 
-// A started window whose documents folder holds the one sketch.
+// A started window showing its documents folder, which holds the one
+// sketch, or (placed in another folder) a sketch of one short stroke.
 class SketchWindow {
 public:
-    explicit SketchWindow(SketchKind kind) : m_rig(QStringList{})
+    explicit SketchWindow(SketchKind kind, Placement placement = Placement::ShownFolder)
+        : m_rig(QStringList{})
     {
-        const char* name = kind == SketchKind::Traces600k ? "caps.inkml"
-                           : kind == SketchKind::Wpi63MB  ? "large.wpi"
-                                                          : "sketch.wpi";
-        m_path = m_rig.sketch(QString::fromLatin1(name));
+        const char* name = kind == SketchKind::Traces600k    ? "caps.inkml"
+                           : kind == SketchKind::Strokes600k ? "strokes.inkml"
+                           : kind == SketchKind::Wpi63MB     ? "large.wpi"
+                                                             : "sketch.wpi";
+        QString folder = m_rig.documents();
+        if (placement == Placement::OtherFolder) {
+            writeManyLayerSketch(m_rig.sketch(QStringLiteral("small.wpi")).toStdString(), 1);
+            folder += QStringLiteral("/elsewhere");
+            QDir().mkpath(folder);
+        }
+        m_path = folder + QLatin1Char('/') + QString::fromLatin1(name);
         const std::string file = m_path.toStdString();
         if (kind == SketchKind::Points52k)
             write52kPointSketch(file);
         else if (kind == SketchKind::Traces600k)
             write600kTraceSketch(file);
+        else if (kind == SketchKind::Strokes600k)
+            write600kStrokeSketch(file);
         else if (kind == SketchKind::Wpi63MB)
             write63MBSketch(file);
         else
             writeManyLayerSketch(file, layersOf(kind));
+        // What writing it took is not the program's.
+        ProcessMemory::giveBackFreedHeap();
         m_rig.shownSketches = 1;
         if (!m_rig.start(kLoadWaitMs))
             throw std::runtime_error("the sketch's thumbnail did not come");
@@ -129,32 +169,18 @@ public:
     double open(double* openMs = nullptr)
     {
         PreviewThumbnailList* list = m_rig.thumbnails();
-        QGraphicsView* view = m_rig.editor()->m_layers_graphics_view;
         list->setCurrentRow(0);
         const QPoint centre = list->visualItemRect(list->item(0)).center();
-        QEventLoop loop;
-        application().watched = view->viewport();
-        application().onPainted = [&] {
-            if (shown())
-                loop.quit();
-        };
-        QTimer giveUp;
-        giveUp.setSingleShot(true);
-        QObject::connect(&giveUp, &QTimer::timeout, &loop, [&] { loop.exit(1); });
-        giveUp.start(kLoadWaitMs);
-        GuiGapMeter meter;
-        QElapsedTimer clock;
-        clock.start();
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
-        const bool timedOut = !shown() && loop.exec() != 0;
-        const double gap = meter.longestMs();
-        if (openMs)
-            *openMs = milliseconds(clock);
-        application().onPainted = nullptr;
-        application().watched = nullptr;
-        if (timedOut)
-            throw std::runtime_error("the sketch did not open");
-        return gap;
+        return showInEditor([&] { QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre); }, openMs);
+    }
+
+    // Hands the sketch over as another copy of the program started with
+    // its path does, and waits as open() does.
+    double handOver()
+    {
+        return showInEditor([this] {
+            m_rig.window->handleSentMessageFromAnotherCopyOfApp(QStringLiteral("Get the instance_") + m_path);
+        });
     }
 
     void back()
@@ -171,6 +197,34 @@ public:
     }
 
 private:
+    double showInEditor(const std::function<void()>& ask, double* openMs = nullptr)
+    {
+        QGraphicsView* view = m_rig.editor()->m_layers_graphics_view;
+        QEventLoop loop;
+        application().watched = view->viewport();
+        application().onPainted = [&] {
+            if (shown())
+                loop.quit();
+        };
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, &loop, [&] { loop.exit(1); });
+        giveUp.start(kLoadWaitMs);
+        GuiGapMeter meter;
+        QElapsedTimer clock;
+        clock.start();
+        ask();
+        const bool timedOut = !shown() && loop.exec() != 0;
+        const double gap = meter.longestMs();
+        if (openMs)
+            *openMs = milliseconds(clock);
+        application().onPainted = nullptr;
+        application().watched = nullptr;
+        if (timedOut)
+            throw std::runtime_error("the sketch did not open");
+        return gap;
+    }
+
     // The editor page shows the sketch with its scene, wholly drawn.
     bool shown() const
     {
@@ -301,6 +355,68 @@ void BM_EditorMemory(benchmark::State& state)
     }
 }
 
+// The resident memory once it and the heap in use have stopped falling
+// for a while: what goes after a sketch is dropped goes in slices and on
+// other threads, and only then is its heap given back.
+double settledResidentMB()
+{
+    constexpr double kSteadyMB = 2.0;
+    constexpr int kSteadySteps = 4;
+    constexpr int kMostSteps = 120;
+    double resident = ProcessMemory::residentMB();
+    double inUse = ProcessMemory::heapInUseMB();
+    for (int step = 0, steady = 0; step < kMostSteps && steady < kSteadySteps; ++step) {
+        SketchWindow::settle();
+        const double residentBefore = std::exchange(resident, ProcessMemory::residentMB());
+        const double inUseBefore = std::exchange(inUse, ProcessMemory::heapInUseMB());
+        const bool falling = residentBefore - resident >= kSteadyMB || inUseBefore - inUse >= kSteadyMB;
+        steady = falling ? 0 : steady + 1;
+    }
+    return resident;
+}
+
+enum class OpenWay { FromBrowser = 0, HandedOver = 1 };
+
+// Opened and left at every iteration: the figures are the largest over the
+// iterations, and the last way back against the idle program of the first.
+void BM_ManyStrokeSketchMemory(benchmark::State& state)
+{
+    const auto way = static_cast<OpenWay>(state.range(0));
+    SketchWindow window(SketchKind::Strokes600k,
+                        way == OpenWay::FromBrowser ? Placement::ShownFolder : Placement::OtherFolder);
+    const double fileBytes = static_cast<double>(QFileInfo(window.path()).size());
+    const double idle = settledResidentMB();
+    double peak = 0.0;
+    double held = 0.0;
+    double reads = 0.0;
+    double back = 0.0;
+    for (auto _ : state) {
+        ProcessMemory::restartPeak();
+        const double readBefore = benchsupport::bytesReadSoFar();
+        if (way == OpenWay::FromBrowser)
+            window.open();
+        else
+            window.handOver();
+        held = std::max(held, settledResidentMB());
+        window.back();
+        back = settledResidentMB();
+        peak = std::max(peak, ProcessMemory::peakMB());
+        reads = std::max(reads, (benchsupport::bytesReadSoFar() - readBefore) / fileBytes);
+    }
+    state.counters["file_MB"] = fileBytes / 1e6;
+    state.counters["idle_MB"] = idle;
+    state.counters["peak_MB"] = peak;
+    state.counters["held_MB"] = held;
+    state.counters["back_MB"] = back;
+    state.counters["back_ratio"] = back / idle;
+    state.counters["file_reads"] = reads;
+    state.counters["idle_within_target"] = idle <= kIdleTargetMB && back <= kIdleTargetMB;
+    state.counters["held_within_target"] = held <= kHeldTargetMB;
+    state.counters["peak_within_target"] = peak <= kOpenPeakTargetMB;
+    state.counters["back_within_target"] = back / idle <= kBackGrowthTarget;
+    state.counters["read_once"] = reads < kReadsTarget;
+}
+
 // First, while the process has held nothing bigger; the InkML row comes
 // second, so its browsing figure carries what the heap kept of the first.
 BENCHMARK(BM_EditorMemory)
@@ -308,6 +424,12 @@ BENCHMARK(BM_EditorMemory)
     ->Arg(static_cast<int>(SketchKind::Wpi63MB))
     ->Arg(static_cast<int>(SketchKind::Traces600k))
     ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManyStrokeSketchMemory)
+    ->ArgNames({"handed_over"})
+    ->Arg(static_cast<int>(OpenWay::FromBrowser))
+    ->Arg(static_cast<int>(OpenWay::HandedOver))
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenInEditor)
     ->ArgNames({"traces600k"})

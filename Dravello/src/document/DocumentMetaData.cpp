@@ -9,6 +9,7 @@
 #include "LayerGroupContainer.h"
 #include "PaperRectangle.h"
 #include "ReceiverPosition.h"
+#include "SharedSketchReads.h"
 #include "WpiParser.h"
 
 #include <QCoreApplication>
@@ -94,25 +95,55 @@ DocumentMetaData::~DocumentMetaData() { releaseGraphicModel(m_graphicModel); }
 
 bool DocumentMetaData::isLoaded() const { return hasDocument() && m_document->loaded.Get(); }
 
-bool DocumentMetaData::loadDocumentFromFile()
+bool DocumentMetaData::loadDocumentFromFile() { return load(false); }
+
+bool DocumentMetaData::loadDocumentSharingRead() { return load(true); }
+
+bool DocumentMetaData::load(bool sharingRead)
 {
     m_aborted = false;
     // Taken before the read: a file replaced meanwhile counts as changed.
     const std::optional<Pelm::FileStamp> stamp = Pelm::FileStamp::of(QFile::encodeName(m_filePath).toStdString());
-    bool loaded = false;
-    switch (kindOfFile(m_filePath)) {
-    case SketchFileKind::Wpi:
-        loaded = loadWpiFile();
-        break;
-    case SketchFileKind::InkML:
-        loaded = loadInkMLFile();
-        break;
-    case SketchFileKind::Unknown:
-        break;
-    }
+    const bool loaded = sharingRead && stamp ? readSharing(*stamp) : readByKind();
     if (loaded)
         m_readStamp = stamp;
     return loaded;
+}
+
+bool DocumentMetaData::readByKind()
+{
+    switch (kindOfFile(m_filePath)) {
+    case SketchFileKind::Wpi:
+        return loadWpiFile();
+    case SketchFileKind::InkML:
+        return loadInkMLFile();
+    case SketchFileKind::Unknown:
+        break;
+    }
+    return false;
+}
+
+// Reads the file itself when the shared read it waited for gave nothing
+// (that read failed or was aborted), unless this load was aborted too.
+bool DocumentMetaData::readSharing(const Pelm::FileStamp& file)
+{
+    m_sharingRead = true;
+    bool readHere = false;
+    const SharedSketchReads::Read read = SharedSketchReads::instance().read(
+        file,
+        [this, &readHere] {
+            readHere = true;
+            return readByKind() ? SharedSketchReads::Read{m_document, m_inkDefinitions} : SharedSketchReads::Read();
+        },
+        [this] { return m_aborted.load(); });
+    m_sharingRead = false;
+    if (readHere)
+        return read.document.GetData() != nullptr;
+    if (!read.document.GetData())
+        return !m_aborted && readByKind();
+    takeReadDocument(read.document);
+    m_inkDefinitions = read.definitions;
+    return m_document->loaded.Get();
 }
 
 bool DocumentMetaData::buildScene()
@@ -140,6 +171,10 @@ void DocumentMetaData::abortLoadFromFile()
     if (m_inkReader) {
         m_inkReader->abort();
         m_aborted = true;
+    }
+    if (m_sharingRead) {
+        m_aborted = true;
+        SharedSketchReads::instance().wakeWaiters();
     }
 }
 
@@ -240,6 +275,9 @@ QRectF DocumentMetaData::doAdjustmentShift()
 QRectF DocumentMetaData::centreInPlace()
 {
     m_centred = true;
+    // The other record sharing the read reads the document as it was.
+    if (hasDocument() && !m_document.IsOnlyReference())
+        m_document = DocumentPtr(new Pelm::Document(*m_document.GetData()));
     return doAdjustmentShift();
 }
 

@@ -64,6 +64,11 @@ public:
     // leaves the record as it was. True when a loaded document was read.
     // Any thread.
     bool loadDocumentFromFile();
+    // The same, but a read of the very same file that another record runs
+    // meanwhile is waited for and shared (SharedSketchReads): the two
+    // records may then share one document, which neither may change in
+    // place (centreInPlace() copies a shared one first).
+    bool loadDocumentSharingRead();
     // Makes the scene from the document unless there is none, the record has
     // a scene already, or its load was aborted. GUI thread.
     bool buildScene();
@@ -78,10 +83,10 @@ public:
     // Moves the document up by half the settings' paper height (kept as the
     // adjustment shift) and returns the paper centred on the origin.
     QRectF doAdjustmentShift();
-    // Makes the record what its centring copy would be, without copying:
-    // the document moved by doAdjustmentShift(), marked centred; returns the
-    // centred paper. For a record without a scene (one just read); any
-    // thread.
+    // Makes the record what its centring copy would be, without copying
+    // unless its document is shared: the document moved by
+    // doAdjustmentShift(), marked centred; returns the centred paper. For a
+    // record without a scene (one just read); any thread.
     QRectF centreInPlace();
     // Moves the document back by the adjustment shift.
     void undoAdjustmentShift();
@@ -125,6 +130,9 @@ public:
     QImage m_thumbnailIcon;
 
 private:
+    bool load(bool sharingRead);
+    bool readByKind();
+    bool readSharing(const Pelm::FileStamp& file);
     bool loadWpiFile();
     bool loadInkMLFile();
     // Keeps the reader where abortLoadFromFile() finds it while read(reader)
@@ -142,6 +150,9 @@ private:
     std::unique_ptr<Pelm::WpiParser> m_wpiParser;
     std::unique_ptr<Pelm::DocumentReader> m_inkReader;
     std::atomic<bool> m_aborted{false};
+    // While loadDocumentSharingRead() runs, in which an abort also stops a
+    // wait for another record's read.
+    std::atomic<bool> m_sharingRead{false};
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "ApplicationLifetime.h"
 #include "DocumentGraphicModel.h"
 #include "DocumentMetaData.h"
+#include "FreedHeap.h"
 #include "JobRunner.h"
 #include "SceneAssembly.h"
 
@@ -32,6 +33,7 @@ public:
     {
         run([record = std::move(record)](const JobStop&) mutable {
             record.reset();
+            giveBackFreedHeap();
         });
     }
 };

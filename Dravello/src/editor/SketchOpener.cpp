@@ -2,6 +2,7 @@
 
 #include "DocumentGraphicModel.h"
 #include "DocumentMetaData.h"
+#include "FreedHeap.h"
 #include "InkDrawing.h"
 #include "RecordRelease.h"
 #include "SceneAssembly.h"
@@ -62,11 +63,14 @@ std::unique_ptr<SketchOpener::Prepared> SketchOpener::prepare(const QString& pat
             return nullptr;
         m_reading = record.get();
     }
-    const bool loaded = record->loadDocumentFromFile();
+    // The browser may be reading the same file for its thumbnail.
+    const bool loaded = record->loadDocumentSharingRead();
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_reading = nullptr;
     }
+    // The reader's own structures are gone; the scene is made elsewhere.
+    giveBackFreedHeap();
     if (stop.requested())
         return nullptr;
     auto prepared = std::make_unique<Prepared>();
@@ -105,5 +109,7 @@ void SketchOpener::sceneBuilt()
     m_assembly.reset();
     MetadataPtr record(m_record.release());
     m_path.clear();
+    // What the read and the stroke drawings took meanwhile is free now.
+    giveBackFreedHeap();
     emit opened(record);
 }

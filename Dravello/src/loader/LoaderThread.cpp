@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "DocumentMetaData.h"
+#include "FreedHeap.h"
 #include "InkMLDefinitions.h"
 #include "ReadingBudget.h"
 #include "ThumbnailPicture.h"
@@ -287,6 +288,8 @@ void LoaderThread::runPass(RangeReading& reading)
         }
     }
     reading.close();
+    // The ink of the page's sketches is gone; its heap need not stay.
+    giveBackFreedHeap();
 }
 
 // Records of a stopped pass are dropped, never handed over.
@@ -314,7 +317,8 @@ std::unique_ptr<DocumentMetaData> LoaderThread::readFile(const QString& path, co
     auto record = std::make_unique<DocumentMetaData>(QDir::toNativeSeparators(path));
     if (!beginLoad(record.get(), pass.tag))
         return nullptr;
-    const bool loaded = record->loadDocumentFromFile();
+    // The editor may be reading the same file, handed over to the program.
+    const bool loaded = record->loadDocumentSharingRead();
     endLoad(record.get());
     if (!loaded) {
         qDebug() << "failed to load " << record->m_filePath << " file in loaderThread ActualReading";

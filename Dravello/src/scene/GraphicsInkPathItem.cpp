@@ -10,9 +10,9 @@
 
 namespace {
 
-double layerWidthOf(const GraphicsItemsGroup* group, const PaintFormat& format)
+float layerWidthOf(const GraphicsItemsGroup* group, const PaintFormat& format)
 {
-    return group ? group->paintFormat().width() : format.width();
+    return static_cast<float>(group ? group->paintFormat().width() : format.width());
 }
 
 } // namespace
@@ -24,7 +24,7 @@ QTransform strokePaintTransform(const QPointF& shift, int degrees)
 
 GraphicsInkPathItem::GraphicsInkPathItem(const Pelm::Stroke& stroke, const PaintFormat& format,
                                          GraphicsItemsGroup* group, bool outline)
-    : GraphicsInkPathItem(StrokeShape(stroke, outline, static_cast<float>(layerWidthOf(group, format)),
+    : GraphicsInkPathItem(StrokeShape(stroke, outline, layerWidthOf(group, format),
                                       format.width()),
                           format, group)
 {
@@ -34,12 +34,10 @@ GraphicsInkPathItem::GraphicsInkPathItem(StrokeShape shape, const PaintFormat& f
                                          GraphicsItemsGroup* group)
     : m_format(format),
       m_groupWidth(layerWidthOf(group, format)),
-      m_shape(std::move(shape)),
-      m_strokeRect(m_shape.rect())
+      m_shape(std::move(shape))
 {
     setFlags(m_shape.isOutline() ? ItemIsMovable | ItemIsSelectable
                                  : ItemIsMovable | ItemIsSelectable | ItemIsFocusable);
-    updatePaintedBounds();
     if (group)
         group->addStroke(this);
 }
@@ -63,35 +61,36 @@ void GraphicsInkPathItem::paintInk(QPainter* painter) const
     painter->restore();
 }
 
+// Every change of what the bounds are made of tells the scene first.
 void GraphicsInkPathItem::setPenWidth(double width)
 {
+    prepareGeometryChange();
     m_format.setWidth(width);
-    updatePaintedBounds();
 }
 
 void GraphicsInkPathItem::setStrokeRect(const QRectF& rect)
 {
-    m_strokeRect = rect;
-    updatePaintedBounds();
+    prepareGeometryChange();
+    m_shape.setRect(rect);
 }
 
 void GraphicsInkPathItem::addPaintShift(double dx, double dy)
 {
+    prepareGeometryChange();
     m_shift += QPointF(dx, dy);
-    updatePaintedBounds();
 }
 
 void GraphicsInkPathItem::addPaintRotation(int degrees)
 {
+    prepareGeometryChange();
     m_rotation = withinOneTurn(m_rotation + degrees);
-    updatePaintedBounds();
 }
 
 void GraphicsInkPathItem::resetTransformations()
 {
+    prepareGeometryChange();
     m_shift = QPointF();
     m_rotation = 0;
-    updatePaintedBounds();
 }
 
 QTransform GraphicsInkPathItem::paintTransform() const
@@ -107,9 +106,10 @@ bool GraphicsInkPathItem::adjustPainter(QPainter* painter) const
     return true;
 }
 
-void GraphicsInkPathItem::updatePaintedBounds()
+QRectF GraphicsInkPathItem::boundingRect() const
 {
-    prepareGeometryChange();
-    const QRectF area = paintedArea(m_strokeRect, m_format.width(), m_groupWidth);
-    m_paintedBounds = area.isNull() ? QRectF() : paintTransform().mapRect(area);
+    const QRectF area = paintedArea(m_shape.rect(), m_format.width(), m_groupWidth);
+    if (area.isNull() || (m_rotation == 0 && m_shift.isNull()))
+        return area;
+    return paintTransform().mapRect(area);
 }

@@ -32,7 +32,7 @@ public:
 
     int type() const override { return Type; }
     // The drawing's area with room for the pen, turned and shifted as painted.
-    QRectF boundingRect() const override { return m_paintedBounds; }
+    QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     // Paints the stroke in its group's pen (or its own, as the group's draw
     // mode says) whether or not the group is painted.
@@ -58,20 +58,20 @@ public:
     // painter; false, leaving the painter alone, when there are none.
     bool adjustPainter(QPainter* painter) const;
 
-    const QPolygonF& outlinePolygon() const { return m_shape.outline(); }
+    QPolygonF outlinePolygon() const { return m_shape.outline(); }
 
 private:
     QTransform paintTransform() const;
-    void updatePaintedBounds();
 
     PaintFormat m_format;
-    // Pen width of the group when the item was made, for the bounds.
-    double m_groupWidth;
-    StrokeShape m_shape;
-    QRectF m_strokeRect;
-    QRectF m_paintedBounds;
-    QPointF m_shift;
+    // Pen width of the group when the item was made, for the bounds; in
+    // single precision, as the outline takes it, so that it packs with the
+    // rotation.
+    float m_groupWidth;
     int m_rotation = 0;
+    // Its rectangle is the area the item claims.
+    StrokeShape m_shape;
+    QPointF m_shift;
 };
 
 #endif

@@ -5,11 +5,11 @@ namespace {
 // Sorting this many children takes well under a millisecond.
 constexpr qsizetype kStrokesPerBatch = 1024;
 
-// A run of a layer's strokes; draws nothing of its own. The strokes are
-// members of a group, which handles their clicks (moving and selecting
-// nothing); as plain children they cost the editor 55 MB more on a 63 MB
-// sketch. It counts its strokes itself: asking Qt for the children has them
-// sorted.
+// A run of a layer's strokes; draws nothing of its own. The strokes are its
+// plain children: made members of a group, each would get transformation
+// data of its own (some 170 bytes a stroke). Clicks reach no stroke either
+// way, for a stroke's shape is empty. It counts its strokes itself: asking
+// Qt for the children has them sorted.
 class StrokeBatch : public QGraphicsItemGroup {
 public:
     enum { Type = StrokeBatchType };
@@ -69,16 +69,10 @@ void GraphicsItemsGroup::addStroke(QGraphicsItem* stroke)
     StrokeBatch* last = batches.isEmpty() ? nullptr : asBatch(batches.last());
     if (!last || last->strokeCount() >= kStrokesPerBatch)
         last = new StrokeBatch(this);
-    last->addToGroup(stroke);
+    stroke->setParentItem(last);
 }
 
-void GraphicsItemsGroup::removeStroke(QGraphicsItem* stroke)
-{
-    // Out of its group the stroke would fall to the group's parent, the layer.
-    if (StrokeBatch* batch = asBatch(stroke->parentItem()))
-        batch->removeFromGroup(stroke);
-    stroke->setParentItem(nullptr);
-}
+void GraphicsItemsGroup::removeStroke(QGraphicsItem* stroke) { stroke->setParentItem(nullptr); }
 
 QList<QGraphicsItem*> GraphicsItemsGroup::strokes() const
 {

@@ -3,6 +3,7 @@
 #include "DocumentGraphicModel.h"
 #include "GraphicsItemsGroup.h"
 #include "ApplicationLifetime.h"
+#include "FreedHeap.h"
 #include "GuiSlices.h"
 
 #include <deque>
@@ -44,6 +45,7 @@ private:
                 delete scene;
                 m_scenes.pop_front();
                 m_emptiedLayers = 0;
+                giveBackFreedHeap();
             }
             if (++sinceClockLook == kItemsPerClockLook) {
                 sinceClockLook = 0;

@@ -7,6 +7,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -25,15 +26,26 @@ float directionAngle(const InkSample& from, const InkSample& to)
     return std::atan2(static_cast<float>(to.y - from.y), static_cast<float>(to.x - from.x));
 }
 
-QPolygonF roundPolygon(const InkSample& centre, double radius)
+// The corners of the round polygon on the unit circle, worked out once:
+// taps are made again at every paint.
+const std::array<QPointF, kDotCorners>& unitDotCorners()
 {
-    QPolygonF polygon;
+    static const std::array<QPointF, kDotCorners> corners = [] {
+        std::array<QPointF, kDotCorners> unit;
+        for (int i = 0; i < kDotCorners; ++i) {
+            const double angle = 2.0 * M_PI * i / kDotCorners;
+            unit[i] = QPointF(std::cos(angle), std::sin(angle));
+        }
+        return unit;
+    }();
+    return corners;
+}
+
+void addRoundPolygon(QPolygonF& polygon, const InkSample& centre, double radius)
+{
     polygon.reserve(kDotCorners);
-    for (int i = 0; i < kDotCorners; ++i) {
-        const double angle = 2.0 * M_PI * i / kDotCorners;
-        polygon << QPointF(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle));
-    }
-    return polygon;
+    for (const QPointF& corner : unitDotCorners())
+        polygon << QPointF(centre.x + radius * corner.x(), centre.y + radius * corner.y());
 }
 
 void addDot(QPainterPath& path, const QPointF& centre, double radius)
@@ -41,13 +53,17 @@ void addDot(QPainterPath& path, const QPointF& centre, double radius)
     path.addEllipse(centre, radius, radius);
 }
 
-// A dot drawn into a path this thread reuses, so that making it allocates
-// nothing once the thread has made one.
-const QPainterPath& scratchDot(const QPointF& centre, double radius)
+// The polygon and the path this thread paints strokes from: made again
+// for every stroke, they allocate nothing once they have grown.
+QPolygonF& scratchPolygon()
+{
+    thread_local QPolygonF polygon;
+    return polygon;
+}
+
+QPainterPath& scratchPath()
 {
     thread_local QPainterPath path;
-    path.clear();
-    addDot(path, centre, radius);
     return path;
 }
 
@@ -86,13 +102,25 @@ bool isTap(const std::vector<InkSample>& samples)
 
 QPolygonF pressureOutline(const std::vector<InkSample>& samples, float penWidth)
 {
-    if (samples.empty())
-        return QPolygonF();
-    if (isTap(samples))
-        return roundPolygon(samples.front(), pressureFactor(samples.front().pressure) * penWidth);
+    QPolygonF outline;
+    makePressureOutline(samples, penWidth, outline);
+    return outline;
+}
 
+void makePressureOutline(const std::vector<InkSample>& samples, float penWidth, QPolygonF& outline)
+{
+    outline.clear();
+    if (samples.empty())
+        return;
+    if (isTap(samples)) {
+        addRoundPolygon(outline, samples.front(), pressureFactor(samples.front().pressure) * penWidth);
+        return;
+    }
     const std::size_t n = samples.size();
-    QPolygonF outline(static_cast<int>(2 * n));
+    // Reserved first: growing by resize() alone leaves room to spare, which
+    // a kept outline would hold for good.
+    outline.reserve(static_cast<int>(2 * n));
+    outline.resize(static_cast<int>(2 * n));
     for (std::size_t k = 0; k < n; ++k) {
         const InkSample& current = samples[k];
         const InkSample& previous = samples[k > 0 ? k - 1 : 0];
@@ -111,18 +139,24 @@ QPolygonF pressureOutline(const std::vector<InkSample>& samples, float penWidth)
         outline[static_cast<int>(k)] = QPointF(current.x + across, current.y + along);
         outline[static_cast<int>(2 * n - 1 - k)] = QPointF(current.x - across, current.y - along);
     }
-    return outline;
 }
 
 QPainterPath polyline(const std::vector<InkSample>& samples, double dotRadius)
 {
     QPainterPath path;
+    makePolyline(samples, dotRadius, path);
+    return path;
+}
+
+void makePolyline(const std::vector<InkSample>& samples, double dotRadius, QPainterPath& path)
+{
+    path.clear();
     if (samples.empty())
-        return path;
+        return;
     const QPointF first(samples.front().x, samples.front().y);
     if (isTap(samples)) {
         addDot(path, first, dotRadius);
-        return path;
+        return;
     }
     path.moveTo(first);
     QPointF last = first;
@@ -133,33 +167,41 @@ QPainterPath polyline(const std::vector<InkSample>& samples, double dotRadius)
             last = point;
         }
     }
-    return path;
 }
 
 StrokeShape::StrokeShape(const Pelm::Stroke& stroke, bool outline, float layerWidth,
                          double strokeWidth)
-    : m_outline(outline)
+    : m_width(outline ? layerWidth : std::max(strokeWidth * 0.5, 0.5))
 {
-    const std::vector<InkSample> samples = drawableSamples(stroke);
-    if (m_outline) {
-        m_outlinePolygon = pressureOutline(samples, layerWidth);
-        m_rect = m_outlinePolygon.boundingRect();
-        return;
-    }
-    const double dotRadius = std::max(strokeWidth * 0.5, 0.5);
-    if (isTap(samples)) {
-        m_dot = Dot{QPointF(samples.front().x, samples.front().y), dotRadius};
-        m_rect = scratchDot(m_dot->centre, m_dot->radius).boundingRect();
+    std::vector<InkSample> samples = drawableSamples(stroke);
+    if (!outline) {
+        makePolyline(samples, m_width, scratchPath());
+        m_rect = scratchPath().boundingRect();
+        m_drawing = PolylineSamples{std::move(samples)};
+    } else if (samples.size() > kMostSamplesOutlinedWhenPainted) {
+        QPolygonF polygon = pressureOutline(samples, layerWidth);
+        m_rect = polygon.boundingRect();
+        m_drawing = std::move(polygon);
     } else {
-        m_polyline = polyline(samples, dotRadius);
-        m_rect = m_polyline.boundingRect();
+        makePressureOutline(samples, layerWidth, scratchPolygon());
+        m_rect = scratchPolygon().boundingRect();
+        m_drawing = OutlineSamples{std::move(samples)};
     }
+}
+
+QPolygonF StrokeShape::outline() const
+{
+    if (const auto* kept = std::get_if<QPolygonF>(&m_drawing))
+        return *kept;
+    if (const auto* made = std::get_if<OutlineSamples>(&m_drawing))
+        return pressureOutline(made->samples, static_cast<float>(m_width));
+    return QPolygonF();
 }
 
 void StrokeShape::paint(QPainter& painter, const PaintFormat& pen, bool strokePen) const
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
-    if (m_outline)
+    if (isOutline())
         paintOutline(painter, pen.penColor());
     else
         paintPolyline(painter, pen, strokePen);
@@ -171,7 +213,13 @@ void StrokeShape::paintOutline(QPainter& painter, const QColor& color) const
     pen.setCosmetic(true);
     painter.setPen(pen);
     painter.setBrush(QBrush(color));
-    painter.drawPolygon(m_outlinePolygon, Qt::WindingFill);
+    if (const auto* kept = std::get_if<QPolygonF>(&m_drawing)) {
+        painter.drawPolygon(*kept, Qt::WindingFill);
+        return;
+    }
+    QPolygonF& outline = scratchPolygon();
+    makePressureOutline(std::get<OutlineSamples>(m_drawing).samples, static_cast<float>(m_width), outline);
+    painter.drawPolygon(outline, Qt::WindingFill);
 }
 
 void StrokeShape::paintPolyline(QPainter& painter, const PaintFormat& format, bool strokePen) const
@@ -186,7 +234,9 @@ void StrokeShape::paintPolyline(QPainter& painter, const PaintFormat& format, bo
     }
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(m_dot ? scratchDot(m_dot->centre, m_dot->radius) : m_polyline);
+    QPainterPath& path = scratchPath();
+    makePolyline(std::get<PolylineSamples>(m_drawing).samples, m_width, path);
+    painter.drawPath(path);
 }
 
 QRectF paintedArea(const QRectF& drawing, double strokeWidth, double layerWidth)

@@ -145,6 +145,68 @@ private slots:
         QCOMPARE(drawn, expected);
     }
 
+    void shapesDrawTheirOwnGeometry_data()
+    {
+        QTest::addColumn<bool>("outline");
+        QTest::newRow("pressure outlines") << true;
+        QTest::newRow("polylines") << false;
+    }
+
+    // Short strokes keep only their samples and make their outline or path
+    // through a polygon and a path the thread reuses: strokes painted one
+    // after the other, short and long, must each draw exactly the geometry
+    // made from their own samples.
+    void shapesDrawTheirOwnGeometry()
+    {
+        QFETCH(bool, outline);
+        std::vector<std::vector<InkSample>> strokes = {
+            {{10, 10, 512u}, {40, 12, 2048u}, {70, 30, 1024u}},
+            {{50, 50, 3000u}},
+            {{20, 80, 0u}, {20, 80, 0u}, {60, 85, 700u}, {90, 60, 1500u}},
+            {{85, 15, 900u}, {85, 40, 900u}},
+        };
+        // One long enough to keep its outline.
+        std::vector<InkSample> zigzag;
+        for (int i = 0; i < 12; ++i)
+            zigzag.push_back({5.0 + 7 * i, 92.0 - 5 * (i % 2), 600u + 100u * i});
+        strokes.push_back(zigzag);
+        PaintFormat pen;
+        pen.setPenColor(Qt::darkGreen);
+        pen.setWidth(3);
+
+        QImage drawn(100, 100, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QImage expected = drawn;
+        QPainter shapes(&drawn);
+        QPainter geometry(&expected);
+        geometry.setRenderHint(QPainter::Antialiasing, true);
+        QPen line(pen.penColor(), outline ? 0.2 : 3, Qt::SolidLine, Qt::RoundCap);
+        line.setCosmetic(true);
+        geometry.setPen(line);
+        geometry.setBrush(outline ? QBrush(pen.penColor()) : QBrush(Qt::NoBrush));
+        for (const std::vector<InkSample>& samples : strokes) {
+            Pelm::Stroke stroke;
+            for (const InkSample& sample : samples)
+                stroke.addElement(Pelm::Point(sample.x, sample.y, 0, sample.pressure, 0, 0, 0ul));
+            const StrokeShape shape(stroke, outline, kPen, pen.width());
+            if (outline) {
+                const QPolygonF polygon = pressureOutline(samples, kPen);
+                QCOMPARE(shape.outline(), polygon);
+                QCOMPARE(shape.rect(), polygon.boundingRect());
+                geometry.drawPolygon(polygon, Qt::WindingFill);
+            } else {
+                const QPainterPath path = polyline(samples, pen.width() / 2);
+                QCOMPARE(shape.rect(), path.boundingRect());
+                geometry.drawPath(path);
+            }
+            shape.paint(shapes, pen, false);
+        }
+        shapes.end();
+        geometry.end();
+        QVERIFY(drawn.pixel(50, 50) != qRgb(255, 255, 255));
+        QCOMPARE(drawn, expected);
+    }
+
     void nothingToDrawGivesNothing()
     {
         QVERIFY(pressureOutline({}, kPen).isEmpty());

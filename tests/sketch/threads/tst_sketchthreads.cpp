@@ -3,12 +3,15 @@
 
 #include "DocumentGraphicModel.h"
 #include "DocumentMetaData.h"
+#include "Document.h"
 #include "MetadataPtr.h"
+#include "SharedSketchReads.h"
 #include "SketchTestSupport.h"
 
 #include <QtTest>
 
 #include <atomic>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -27,6 +30,58 @@ SketchSpec longSketch(int strokes, int pointsEach)
     }
     return {layer, layer};
 }
+
+Pelm::FileStamp stampOf(const QString& path)
+{
+    return Pelm::FileStamp::of(QFile::encodeName(path).toStdString()).value();
+}
+
+// A document of `layers` empty layers, loaded.
+DocumentMetaData::DocumentPtr documentOfLayers(int layers)
+{
+    auto* document = new Pelm::Document;
+    for (int i = 0; i < layers; ++i)
+        document->addElement(Pelm::Layer());
+    document->loaded.Set(true);
+    return DocumentMetaData::DocumentPtr(document);
+}
+
+// A shared read of the file that runs until release() and then gives what
+// it was told to; its thread is joined by the destructor.
+class HeldRead {
+public:
+    HeldRead(const QString& path, SharedSketchReads::Read result)
+        : m_thread([this, stamp = stampOf(path), result] {
+              SharedSketchReads::instance().read(
+                  stamp,
+                  [this, result] {
+                      m_started.set_value();
+                      m_release.get_future().wait();
+                      return result;
+                  },
+                  [] { return false; });
+          })
+    {
+        m_started.get_future().wait();
+    }
+    ~HeldRead()
+    {
+        release();
+        m_thread.join();
+    }
+
+    void release()
+    {
+        if (!std::exchange(m_released, true))
+            m_release.set_value();
+    }
+
+private:
+    std::promise<void> m_started;
+    std::promise<void> m_release;
+    bool m_released = false;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -95,6 +150,85 @@ private slots:
                     QVERIFY(!record.buildScene());
             }
         }
+    }
+
+    // Whoever asks for a file while it is being read waits and takes that
+    // read's very document; another file is read on its own.
+    void aReadRunningMeanwhileIsSharedByItsFile()
+    {
+        const QStringList files = sketchFiles();
+        const DocumentMetaData::DocumentPtr read = documentOfLayers(7);
+        HeldRead held(files[0], {read, {}});
+
+        std::atomic<bool> waiting{false};
+        auto shared = std::async(std::launch::async, [&] {
+            return SharedSketchReads::instance().read(
+                stampOf(files[0]), [] { return SharedSketchReads::Read(); },
+                [&waiting] {
+                    waiting = true;
+                    return false;
+                });
+        });
+        QTRY_VERIFY(waiting);
+        bool readItself = false;
+        const SharedSketchReads::Read other = SharedSketchReads::instance().read(
+            stampOf(files[1]),
+            [&readItself] {
+                readItself = true;
+                return SharedSketchReads::Read{documentOfLayers(1), {}};
+            },
+            [] { return false; });
+        QVERIFY(readItself);
+        QCOMPARE(other.document->getSize(), 1ul);
+
+        held.release();
+        QCOMPARE(shared.get().document.GetData(), read.GetData());
+    }
+
+    // A record that waits for another's read of its file stops waiting
+    // when its load is aborted; when that read gives nothing, it reads the
+    // file itself.
+    void recordWaitingForASharedReadCanBeAbortedOrReadsItself()
+    {
+        const QString path = sketchFiles().first();
+        {
+            HeldRead held(path, {});
+            DocumentMetaData record(path);
+            std::atomic<bool> done{false};
+            bool loaded = true;
+            std::thread worker([&] {
+                loaded = record.loadDocumentSharingRead();
+                done = true;
+            });
+            // Until the abort reaches the load that waits.
+            QTRY_VERIFY((record.abortLoadFromFile(), done.load()));
+            worker.join();
+            QVERIFY(!loaded);
+        }
+        HeldRead held(path, {});
+        DocumentMetaData record(path);
+        auto loaded = std::async(std::launch::async, [&record] { return record.loadDocumentSharingRead(); });
+        held.release();
+        QVERIFY(loaded.get());
+        QCOMPARE(record.m_document->getSize(), 2ul);
+        QVERIFY(record.m_readStamp.has_value());
+    }
+
+    // Centring moves a document that another record shares only in a copy
+    // of its own.
+    void centringLeavesASharedDocumentAlone()
+    {
+        DocumentMetaData reader(sketchFiles().first());
+        QVERIFY(reader.loadDocumentFromFile());
+        DocumentMetaData editor(reader.m_filePath);
+        editor.m_document = reader.m_document;
+        const Pelm::BindingRectangle before = reader.m_document->getBindingRectangle();
+
+        editor.centreInPlace();
+        QVERIFY(editor.m_document.GetData() != reader.m_document.GetData());
+        QCOMPARE(reader.m_document->getBindingRectangle().topLeft.Get().y.Get(), before.topLeft.Get().y.Get());
+        QVERIFY(editor.m_document->getBindingRectangle().topLeft.Get().y.Get() != before.topLeft.Get().y.Get());
+        QCOMPARE(editor.m_document->getSize(), reader.m_document->getSize());
     }
 
     void lastReleaseOnAWorkerLeavesTheSceneToTheGuiThread()
