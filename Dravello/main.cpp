@@ -5,6 +5,7 @@
 #include "ApplicationLook.h"
 #include "ExitDeadline.h"
 #include "FirstRunFiles.h"
+#include "InstalledAppsProbe.h"
 #include "MainWindow.h"
 #include "ProcessSignals.h"
 #include "ProgramLog.h"
@@ -96,6 +97,9 @@ int main(int argc, char** argv)
     const QString factoryPath = factorySettingsFilePath();
     if (!userPath.isEmpty() && !provideUserSettingsFile(userPath, factoryPath))
         return -1;
+    // The applications that take a sketch are found (and given what they
+    // need) once, before any menu lists them.
+    installedApplications();
     // Without a user folder the factory settings are read as they are, and
     // the settings dialog has no file to save to.
     ApplSettings* settings = ApplSettings::instance();

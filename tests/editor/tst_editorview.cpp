@@ -5,6 +5,7 @@
 #include "EditorTestSupport.h"
 #include "EnvironmentOverride.h"
 #include "IEMailClient.h"
+#include "InstalledAppsProbe.h"
 #include "PlayerDocument.h"
 #include "RecordingFileManager.h"
 #include "ScratchDir.h"
@@ -424,7 +425,7 @@ private slots:
         const QList<QAction*> actions = f.editor->viewContextMenu()->actions();
         QCOMPARE(actions.at(actions.size() - 2)->text(), QString("&Save Document as Different Format"));
         // The test's system root has no applications installed.
-        QVERIFY(ApplSettings::instance()->getExportingAppsList().isEmpty());
+        QVERIFY(installedApplications().isEmpty());
         QVERIFY(actions.last()->isSeparator());
     }
 

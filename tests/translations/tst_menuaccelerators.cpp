@@ -6,7 +6,7 @@
 
 #include "ApplicationLook.h"
 #include "ChosenLanguage.h"
-#include "ApplSettings.h"
+#include "InstalledAppsProbe.h"
 #include "WindowTestSupport.h"
 
 #include <QKeySequence>
@@ -32,7 +32,7 @@ QString describe(const QMenu* menu)
 QSet<QString> applicationEntryTexts()
 {
     QSet<QString> texts;
-    for (const ApplicationDescriptor& application : ApplSettings::instance()->getExportingAppsList())
+    for (const ApplicationDescriptor& application : installedApplications())
         texts << QStringLiteral("&%1 %2").arg(application.bundleName, application.version);
     return texts;
 }

@@ -3,6 +3,7 @@
 
 #include "GraphicsItemsGroup.h"
 #include "GuiSlices.h"
+#include "LayerStepEditor.h"
 #include "MetadataPtr.h"
 #include "PaintFormat.h"
 #include "ZoomingScrollBar.h"
@@ -42,7 +43,7 @@ class Layer;
 // rows are edited; with one layer selected the scrubber picks a run of its
 // strokes. Split, merge and delete are steps on the editor's own undo stack.
 // The form's widgets are reached by their object names (m_back_btn, ...).
-class LayerManager : public QWidget, public Ui::LayerManager {
+class LayerManager : public QWidget, public Ui::LayerManager, public LayerStepEditor {
     Q_OBJECT
 
 public:
@@ -83,7 +84,7 @@ public:
     void clearUndo();
     bool isDocumentChanged() const;
     // A new reference to the edited sketch (empty when none).
-    MetadataPtr getCurrentMetaDataPtr();
+    MetadataPtr getCurrentMetaDataPtr() override;
     // Disconnects the list signals and unchecks every row.
     void cleanBeforeClose();
 
@@ -105,6 +106,12 @@ public:
     void mergeListLayers(const QList<int>& rows);
     // Appends the strokes of source to target.
     static void buildMergedLayer(const Pelm::Layer& source, Pelm::Layer& target);
+
+    // The layer list as the undo steps change it.
+    QListWidgetItem* takeLayerRow(int index) override;
+    void insertLayerRow(int index, QListWidgetItem* row) override;
+    QListWidgetItem* newLayerRow(const Pelm::Layer& layer, int index) const override;
+    void layersChanged() override;
 
     // The edited sketch. The main window may replace it with an empty pointer.
     MetadataPtr m_currentMetaData;

@@ -62,6 +62,24 @@ void LayerManager::pushLayerStep(UndoParentCommand* step)
     m_undoStack.push(step);
 }
 
+QListWidgetItem* LayerManager::takeLayerRow(int index) { return m_detailed_layers_list->takeItem(index); }
+
+void LayerManager::insertLayerRow(int index, QListWidgetItem* row)
+{
+    m_detailed_layers_list->insertItem(index, row);
+}
+
+QListWidgetItem* LayerManager::newLayerRow(const Pelm::Layer& layer, int index) const
+{
+    return ListWidgetPelm::newLayerRow(layer, index);
+}
+
+void LayerManager::layersChanged()
+{
+    buildThumbnails();
+    updateAll();
+}
+
 // Runs a layer operation with the list's signals off and the wait cursor up.
 void LayerManager::runLayerOperation(const std::function<void()>& operation)
 {

@@ -2,10 +2,10 @@
 
 #include "LayerManager.h"
 
-#include "ApplSettings.h"
 #include "DocumentMetaData.h"
 #include "ExportFormats.h"
 #include "ExportTarget.h"
+#include "InstalledAppsProbe.h"
 #include "MailClient.h"
 #include "SketchMail.h"
 #include "UserPrompt.h"
@@ -32,7 +32,7 @@ void LayerManager::exportASSlot() { handOff(&ExportFormats::AliasSketchExport); 
 
 void LayerManager::addExportMenu()
 {
-    const QList<ApplicationDescriptor> applications = m_settings->getExportingAppsList();
+    const QList<ApplicationDescriptor> applications = installedApplications();
     if (applications.isEmpty())
         return;
     m_exportMenu = m_viewMenu->addMenu(tr("&Export to"));

@@ -1,6 +1,6 @@
 #include "ExportServices.h"
 
-#include "ApplSettings.h"
+#include "InstalledAppsProbe.h"
 #include "ProcessRunner.h"
 
 #include <QFileDialog>
@@ -8,7 +8,7 @@
 ExportServices ExportServices::system()
 {
     return {Platform::systemProcessRunner(),
-            [] { return ApplSettings::instance()->getExportingAppsList(); },
+            installedApplications,
             [] { return QDateTime::currentDateTime(); },
             [](QWidget* parent, const QString& caption, const QString& proposed,
                const QString& filter) {

@@ -29,7 +29,7 @@ struct ExportServices {
                           const QString& filter)>
         saveFileName;
 
-    // The settings' application list, the system clock and the file dialog.
+    // The system's applications, the system clock and the file dialog.
     static ExportServices system();
 };
 

@@ -82,6 +82,12 @@ QList<ApplicationDescriptor> InstalledAppsProbe::getExportingAppsList() const
     return m_applications;
 }
 
+QList<ApplicationDescriptor> installedApplications()
+{
+    static const InstalledAppsProbe probe;
+    return probe.getExportingAppsList();
+}
+
 void InstalledAppsProbe::probe(const Services& services)
 {
     ScanAdobeApps(services);

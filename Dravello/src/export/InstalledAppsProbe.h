@@ -47,4 +47,8 @@ private:
     QList<ApplicationDescriptor> m_applications;
 };
 
+// The applications of this system, probed by the first call (with what the
+// probe installs) and kept for the life of the program.
+QList<ApplicationDescriptor> installedApplications();
+
 #endif

@@ -6,6 +6,7 @@
 #include "ApplicationLook.h"
 #include "DirView.h"
 #include "ExportTarget.h"
+#include "InstalledAppsProbe.h"
 #include "LayerManager.h"
 #include "MailClient.h"
 #include "PreviewThumbnailList.h"
@@ -226,7 +227,7 @@ void MainWindow::connectActions()
 
 void MainWindow::createExportEntries()
 {
-    const QList<ApplicationDescriptor> apps = m_settings->getExportingAppsList();
+    const QList<ApplicationDescriptor> apps = installedApplications();
     if (apps.isEmpty())
         return;
     m_exportMenu = new QMenu(tr("&Export to"), this);

@@ -150,12 +150,10 @@ bool ApplSettings::underLock(Operation operation)
     return result;
 }
 
-ApplSettings::ApplSettings() : m_exportingApps(m_appsProbe.getExportingAppsList())
+ApplSettings::ApplSettings()
 {
     fillPaperSizes();
 }
-
-QList<ApplicationDescriptor> ApplSettings::getExportingAppsList() const { return m_exportingApps; }
 
 void ApplSettings::fillPaperSizes()
 {

@@ -15,7 +15,6 @@
 // only a user's save makes, every time.
 
 #include "FileError.h"
-#include "InstalledAppsProbe.h"
 #include "Singleton.h"
 
 #include <QColor>
@@ -93,9 +92,6 @@ public:
     void setOrientation(Orientation orientation);
     void setPaperSizeEnum(PaperSize paper);
 
-    // The applications that can take a sketch, found once at construction.
-    QList<ApplicationDescriptor> getExportingAppsList() const;
-
 private:
     // Failure messages collected while the lock is held, reported after:
     // those of lookups once per message, those of changes every time.
@@ -122,11 +118,6 @@ private:
     template <typename Operation>
     bool underLock(Operation operation);
     void report(const Failures& failures);
-
-    // Built first: scans the installed applications (and installs the plug-in).
-    InstalledAppsProbe m_appsProbe;
-    // Fixed after construction, so read without the lock.
-    const QList<ApplicationDescriptor> m_exportingApps;
 
     Orientation m_orientation = Portrait;
     QHash<QString, PaperSizeData> m_paperSizes;

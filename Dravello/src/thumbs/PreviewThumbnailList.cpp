@@ -5,6 +5,7 @@
 #include "DocumentMetadataKeeper.h"
 #include "Document.h"
 #include "ExportTarget.h"
+#include "InstalledAppsProbe.h"
 #include "LoaderThread.h"
 #include "SketchDrag.h"
 #include "SketchFileCommands.h"
@@ -455,7 +456,7 @@ void PreviewThumbnailList::createContextMenu()
 
 void PreviewThumbnailList::addExportMenu()
 {
-    const QList<ApplicationDescriptor> applications = m_settings->getExportingAppsList();
+    const QList<ApplicationDescriptor> applications = installedApplications();
     if (applications.isEmpty())
         return;
     QMenu* exportMenu = m_contextMenu->addMenu(tr("&Export to"));

@@ -2,19 +2,19 @@
 
 #include "WaitCursor.h"
 
-BaseLayerUndoCommand::BaseLayerUndoCommand(LayerManager* editor, int index, QUndoCommand* parent)
+BaseLayerUndoCommand::BaseLayerUndoCommand(LayerStepEditor* editor, int index, QUndoCommand* parent)
     : QUndoCommand(parent), m_data(editor, index)
 {
 }
 
-BaseLayerUndoCommand::BaseLayerUndoCommand(LayerManager* editor, int index,
+BaseLayerUndoCommand::BaseLayerUndoCommand(LayerStepEditor* editor, int index,
                                            const LayerGroupContainer& container,
                                            const Pelm::Layer& layer, QUndoCommand* parent)
     : QUndoCommand(parent), m_data(editor, index, container, layer)
 {
 }
 
-AddLayerCommand::AddLayerCommand(LayerManager* editor, int index,
+AddLayerCommand::AddLayerCommand(LayerStepEditor* editor, int index,
                                  const LayerGroupContainer& container, const Pelm::Layer& layer,
                                  QUndoCommand* parent)
     : BaseLayerUndoCommand(editor, index, container, layer, parent)
@@ -39,7 +39,7 @@ void AddLayerCommand::undo()
     emit done(0);
 }
 
-DeleteLayerCommand::DeleteLayerCommand(LayerManager* editor, int index, QUndoCommand* parent)
+DeleteLayerCommand::DeleteLayerCommand(LayerStepEditor* editor, int index, QUndoCommand* parent)
     : BaseLayerUndoCommand(editor, index, parent)
 {
 }

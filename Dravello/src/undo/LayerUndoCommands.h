@@ -12,8 +12,8 @@ class BaseLayerUndoCommand : public QObject, public QUndoCommand {
     Q_OBJECT
 
 public:
-    BaseLayerUndoCommand(LayerManager* editor, int index, QUndoCommand* parent);
-    BaseLayerUndoCommand(LayerManager* editor, int index, const LayerGroupContainer& container,
+    BaseLayerUndoCommand(LayerStepEditor* editor, int index, QUndoCommand* parent);
+    BaseLayerUndoCommand(LayerStepEditor* editor, int index, const LayerGroupContainer& container,
                          const Pelm::Layer& layer, QUndoCommand* parent);
 
     const UndoMetadata& data() const { return m_data; }
@@ -31,7 +31,7 @@ class AddLayerCommand : public BaseLayerUndoCommand {
     Q_OBJECT
 
 public:
-    AddLayerCommand(LayerManager* editor, int index, const LayerGroupContainer& container,
+    AddLayerCommand(LayerStepEditor* editor, int index, const LayerGroupContainer& container,
                     const Pelm::Layer& layer, QUndoCommand* parent = nullptr);
 
     void redo() override;
@@ -43,7 +43,7 @@ class DeleteLayerCommand : public BaseLayerUndoCommand {
     Q_OBJECT
 
 public:
-    DeleteLayerCommand(LayerManager* editor, int index, QUndoCommand* parent = nullptr);
+    DeleteLayerCommand(LayerStepEditor* editor, int index, QUndoCommand* parent = nullptr);
 
     void redo() override;
     void undo() override;

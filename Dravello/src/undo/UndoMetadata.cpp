@@ -1,8 +1,6 @@
 #include "UndoMetadata.h"
 
 #include "DocumentMetaData.h"
-#include "LayerManager.h"
-#include "ListWidgetPelm.h"
 
 #include <QGraphicsItem>
 #include <QHash>
@@ -21,12 +19,12 @@ QHash<QGraphicsItem*, const UndoMetadata*>& detachedItemOwners()
 
 } // namespace
 
-UndoMetadata::UndoMetadata(LayerManager* editor, int index)
+UndoMetadata::UndoMetadata(LayerStepEditor* editor, int index)
     : m_editor(editor), m_index(index), m_holdsLayer(false)
 {
 }
 
-UndoMetadata::UndoMetadata(LayerManager* editor, int index, const LayerGroupContainer& container,
+UndoMetadata::UndoMetadata(LayerStepEditor* editor, int index, const LayerGroupContainer& container,
                            const Pelm::Layer& layer)
     : m_editor(editor), m_index(index), m_container(container), m_layer(layer), m_holdsLayer(true)
 {
@@ -56,8 +54,8 @@ bool UndoMetadata::removeLayer()
     m_container = container;
     m_holdsLayer = true;
     takeOverItems();
-    m_row = m_editor->layerList()->takeItem(m_index);
-    refreshEditor();
+    m_row = m_editor->takeLayerRow(m_index);
+    m_editor->layersChanged();
     return true;
 }
 
@@ -71,10 +69,10 @@ bool UndoMetadata::addLayer()
         return false;
     m_holdsLayer = false;
     handBackItems();
-    QListWidgetItem* row = m_row ? m_row : ListWidgetPelm::newLayerRow(m_layer, m_index);
+    QListWidgetItem* row = m_row ? m_row : m_editor->newLayerRow(m_layer, m_index);
     m_row = nullptr;
-    m_editor->layerList()->insertItem(m_index, row);
-    refreshEditor();
+    m_editor->insertLayerRow(m_index, row);
+    m_editor->layersChanged();
     return true;
 }
 
@@ -100,10 +98,4 @@ void UndoMetadata::deleteOwnedItems()
             delete item;
         }
     }
-}
-
-void UndoMetadata::refreshEditor()
-{
-    m_editor->buildThumbnails();
-    m_editor->updateAll();
 }

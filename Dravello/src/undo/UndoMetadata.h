@@ -3,8 +3,8 @@
 
 #include "Layer.h"
 #include "LayerGroupContainer.h"
+#include "LayerStepEditor.h"
 
-class LayerManager;
 class QListWidgetItem;
 
 // What one layer step moves between the editor's sketch and the undo stack:
@@ -14,10 +14,10 @@ class QListWidgetItem;
 class UndoMetadata {
 public:
     // A step that takes layer `index` out when it first runs.
-    UndoMetadata(LayerManager* editor, int index);
+    UndoMetadata(LayerStepEditor* editor, int index);
     // A step that puts `layer`, drawn by the container's items, in at `index`.
     // Items in no scene and no group are the step's from now on.
-    UndoMetadata(LayerManager* editor, int index, const LayerGroupContainer& container,
+    UndoMetadata(LayerStepEditor* editor, int index, const LayerGroupContainer& container,
                  const Pelm::Layer& layer);
     ~UndoMetadata();
     UndoMetadata(const UndoMetadata&) = delete;
@@ -39,9 +39,8 @@ private:
     void takeOverItems();
     void handBackItems();
     void deleteOwnedItems();
-    void refreshEditor();
 
-    LayerManager* m_editor;
+    LayerStepEditor* m_editor;
     int m_index;
     LayerGroupContainer m_container;
     QListWidgetItem* m_row = nullptr;
