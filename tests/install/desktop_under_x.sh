@@ -75,6 +75,18 @@ on_top() {
 main_window() { x xdotool search --onlyvisible --name '^Scrivet Dravello$' 2>/dev/null | head -n 1; }
 other_window() { x xdotool search --onlyvisible --name '^xmessage$' 2>/dev/null | head -n 1; }
 shown() { [ -n "$("$1")" ]; }
+# Waits up to $1 seconds for the window the finder $2 names and prints it. A
+# window that the window manager is reparenting is briefly unmapped, so the
+# window is taken from the search that found it, not from a second one.
+window_within() {
+    local seconds=$1 finder=$2 found tries
+    for ((tries = seconds * 10; tries > 0; tries--)); do
+        found=$("$finder" || true)
+        [ -n "$found" ] && echo "$found" && return 0
+        sleep 0.1
+    done
+    return 1
+}
 # A launch as a desktop makes it: its startup id carries the time of "now".
 startup_id() { echo "dravello-test-$1_TIME$(awk '{printf "%d", ($1 * 1000) % 4294967296}' /proc/uptime)"; }
 
@@ -85,8 +97,7 @@ within 10 grep -q listening "$work/startup-messages" || fail "the startup notifi
 "${session[@]}" dravello >"$work/program.log" 2>&1 &
 program=$!
 started+=($program)
-within 30 shown main_window || fail "the program's window did not show"
-win=$(main_window)
+win=$(window_within 30 main_window) || fail "the program's window did not show"
 
 # The class that docks and task bars match with the desktop entry.
 class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/Dravello.desktop")
@@ -97,8 +108,7 @@ within 10 maximised "$win" || fail "the window did not start maximised"
 # Another window on top with the focus, as the file manager the user opens the sketch from.
 "${session[@]}" xmessage -geometry 500x200+50+50 "another window" &
 started+=($!)
-within 10 shown other_window || fail "xmessage did not show"
-other=$(other_window)
+other=$(window_within 10 other_window) || fail "xmessage did not show"
 within 10 active "$other" || fail "the other window did not take the focus"
 
 launch=$(startup_id 1)

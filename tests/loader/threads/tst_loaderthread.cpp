@@ -4,6 +4,7 @@
 
 #include "DocumentGraphicModel.h"
 #include "LoaderTestSupport.h"
+#include "ServedFolder.h"
 
 #include <QLoggingCategory>
 #include <QMutex>
@@ -311,15 +312,20 @@ private slots:
         longOne.addWpi("long.wpi", sketchOf(kLongSketchStrokes, 50, 2));
         const SketchFolder other(environment, "abort-other");
         other.addWpiFiles("other", 2, sketchOf(3));
+        // Served with its reads held, so that the next request surely comes
+        // while the reader is inside the long file.
+        testsupport::ServedFolder disk(longOne.path().toStdString(), longOne.path().toStdString() + "-served", {});
+        if (!disk.usable())
+            QSKIP("no FUSE mount here (needs /dev/fuse and the right to mount)");
+        disk.holdReads();
         FailureLines failures;
 
         auto loader = newLoader();
         LoaderLog log(*loader);
-        loader->loadDirectoryFilesByRange(longOne.dir(), 0, 1, true);
-        // The pass has begun: the worker is at the long file.
-        QTRY_VERIFY(!log.events.empty());
-        QTest::qWait(50);
+        loader->loadDirectoryFilesByRange(QDir(QString::fromStdString(disk.path().string())), 0, 1, true);
+        QTRY_VERIFY(disk.readsWaiting() > 0);
         loader->loadDirectoryFilesByRange(other.dir(), 0, 2, true);
+        disk.releaseReads();
 
         QTRY_COMPARE_WITH_TIMEOUT(described(log.lastPass()),
                                   wholePass(other.listing(), 0, 2, {Kind::Finished}), 30000);
